@@ -1,0 +1,6 @@
+// The short real form: N significant digits, fixed or with a 3-digit exponent.
+#pragma once
+
+#include <string>
+
+std::string short_real(double x, int significant_digits);

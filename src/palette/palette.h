@@ -1,0 +1,11 @@
+// Palettes: the figure's palette choice put on the screen, and palette files.
+#pragma once
+
+#include <cstdint>
+
+extern uint32_t user_palette[256];  // colour words, 6-bit components
+extern int palette_file_loaded;
+extern const char* const palette_names[3];
+
+void apply_palette();
+int load_palette_file(const char* name);  // 0 done, -1 cannot be opened

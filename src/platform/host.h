@@ -1,0 +1,35 @@
+// The process around the system: which display backend runs (TAVIX_VIDEO),
+// where keys come from (TAVIX_KEYS), snapshots (TAVIX_SNAPSHOT_DIR), the
+// window, progress while computing, and the end of the program.
+#pragma once
+
+#include <cstddef>
+
+namespace host {
+
+enum class Backend { window, headless, none };
+
+// Chooses the backend: TAVIX_VIDEO, else a window when a display can be
+// opened, else `none` (interactive) or `headless` (batch).
+void init(bool batch_mode);
+Backend backend();
+
+// For tests inside one process: the headless display with keys from a key
+// script (the syntax of TAVIX_KEYS), snapshots to `snapshot_dir` (or none).
+void start_headless(const char* key_script, const char* snapshot_dir = nullptr);
+
+// The program has restored its start-up mode for the last time: console
+// output goes to the process's streams from now on.
+void close_screen();
+
+// Writes the bell count, closes the window and ends the process.
+[[noreturn]] void exit_program(int status);
+
+// Called between rows of long computations: shows the screen in the window
+// at most every 50 ms; costs nothing headless.
+void progress();
+
+// Bytes of real stack left below the caller, for bounding deep recursion.
+size_t stack_bytes_left();
+
+}  // namespace host
