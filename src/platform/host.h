@@ -18,6 +18,10 @@ Backend backend();
 // script (the syntax of TAVIX_KEYS), snapshots to `snapshot_dir` (or none).
 void start_headless(const char* key_script, const char* snapshot_dir = nullptr);
 
+// The graphics kit reports every mode change; the first one opens the
+// screen (the window), after which console output goes to the text cells.
+void on_mode_set();
+
 // The program has restored its start-up mode for the last time: console
 // output goes to the process's streams from now on.
 void close_screen();
