@@ -1,0 +1,25 @@
+// The colouring-scheme and palette menus of the parameter entry screens.
+#pragma once
+
+namespace entry_menu {
+
+// A menu choice from 1 to `upper` read at the prompt; Esc gives 0. A refused
+// choice rings the bell `refusal_bells` times and writes the prompt again.
+int read_choice(int row, int column, const char* prompt, int upper, int refusal_bells);
+
+// The choice a key code stands for (after an extended key's 0, its scan code
+// minus 10, so that F1..F6 are the digits 1..6): below 1 counts as 1.
+int choice_of_code(int code);
+
+// Blanks rows first..last with 66 spaces at column 9.
+void blank_rows(int first, int last);
+
+// Writes the scheme lines 1..count from `first_row` on, in their colours.
+void show_schemes(int first_row, int count);
+
+// The chosen scheme under "Selected Coloring Scheme:", then "Select Palette:",
+// the palette lines and the palette prompt; stores the choice in `pal`.
+// `title_row` is the row of "Selected Coloring Scheme:". Returns 0, or 1 after Esc.
+int choose_palette(int title_row);
+
+}  // namespace entry_menu
