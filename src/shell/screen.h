@@ -26,5 +26,6 @@ int cursor_column();
 void draw_frame();
 int mode_index(int mode);  // position 0..5, or -1 for a number not in the table
 void title_screen();
+extern const char* const title_credit;  // the author line of the title screen
 int read_key();            // a key code; extended keys give their scan code
 void bell();               // the character 7 on standard output, flushed

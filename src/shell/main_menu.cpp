@@ -1,0 +1,60 @@
+// The main menu loop.
+#include "shell/main_menu.h"
+
+#include "explore/parameter_entry.h"
+#include "platform/console.h"
+#include "shell/screen.h"
+
+namespace {
+
+constexpr int key_esc = 27;
+constexpr int scan_f1 = 0x3B;  // F1..F7 are 0x3B..0x41, the same codes as ';'..'A'
+
+void draw_main_menu() {
+    set_mode(-1);  // clears the screen and sets the menu colours
+    draw_frame();
+    put_text(2, 22, 12, "Brooks-Matelski Process Demonstration");
+    put_text(4, 35, 14, "MAIN MENU");
+    put_text(6, 10, 14, "(1) View Instructions.");
+    put_text(8, 10, 14, "(2) View an Existing B-M Process Figure File.");
+    put_text(10, 10, 14, "(3) Compute and Plot a New B-M MSet Figure File.");
+    put_text(12, 10, 14, "(4) Compute and Plot a New B-M JSet Figure File.");
+    put_text(14, 10, 14, "(5) Options MENU.");
+    put_text(16, 10, 14, "(6) Print Figure File to H-P LaserJet II.");
+    put_text(18, 10, 14, "(7) EXIT Program.");
+    put_text(21, 10, 14, "Select Item (Touch a Number Key or F-Key) >> ");
+}
+
+// The menu's bell is not flushed.
+void menu_bell() { console::out("\a"); }
+
+// The entry a key code selects: 1 to 7 for the digits and F1 to F7, 7 also
+// for Esc, 0 for any other key. Scan codes are not told apart from
+// characters, so ';' to 'A' select like F1 to F7.
+int menu_entry(int key) {
+    if (key >= '1' && key <= '7') return key - '0';
+    if (key >= scan_f1 && key <= scan_f1 + 6) return key - scan_f1 + 1;
+    return key == key_esc ? 7 : 0;
+}
+
+// Runs one entry and returns to the menu. Help, viewing, options and
+// printing are not part of this edition yet: they sound the bell like an
+// undefined key.
+void run_entry(int entry) {
+    switch (entry) {
+    case 3: new_mset_figure(); break;
+    case 4: new_jset_figure(); break;
+    default: menu_bell(); break;
+    }
+}
+
+}  // namespace
+
+void main_menu() {
+    for (;;) {
+        draw_main_menu();
+        const int entry = menu_entry(read_key());
+        if (entry == 7) return;
+        run_entry(entry);
+    }
+}
