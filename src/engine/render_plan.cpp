@@ -1,0 +1,54 @@
+#include "engine/render_plan.h"
+
+#include <cstdint>
+
+#include "engine/figure_state.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/timer.h"
+
+namespace {
+constexpr int key_enter = 13;
+constexpr int key_esc = 27;
+}  // namespace
+
+void begin_computation() {
+    fig.finished = 0;
+    fig.start_ticks = timer::ticks_cs();
+}
+
+RowEnd poll_keyboard() {
+    host::progress();
+    if (!keyboard::key_waiting()) return RowEnd::go_on;
+    const int key = keyboard::read_raw();
+    if (key == 0) {  // an extended key: its scan code belongs to it
+        keyboard::read_raw();
+        return RowEnd::go_on;
+    }
+    if (key == key_esc) return RowEnd::abandon;
+    if (key == key_enter) return RowEnd::stop;
+    return RowEnd::go_on;
+}
+
+void fill_span(int row, int first_col, int last_col, PixelFill fill) {
+    for (int col = first_col; col <= last_col; ++col)
+        if (gfx::get_pixel(col, row) == 0) fill(col, row);
+}
+
+RowEnd fill_rows(int first_row, int last_row, int first_col, int last_col, PixelFill fill) {
+    for (int row = first_row; row <= last_row; ++row) {
+        fill_span(row, first_col, last_col, fill);
+        const RowEnd end = poll_keyboard();
+        if (end != RowEnd::go_on) return end;
+    }
+    return RowEnd::go_on;
+}
+
+int end_computation(RowEnd end) {
+    if (end == RowEnd::abandon) return 1;
+    if (end == RowEnd::go_on) fig.finished = 1;
+    const uint32_t elapsed_cs = timer::ticks_cs() - fig.start_ticks;  // wraps like the DOS clock
+    fig.runtime = elapsed_cs / 100.0;
+    return 0;
+}

@@ -1,0 +1,27 @@
+// What the renderers share around the fills: scanning rows for uncomputed
+// pixels, the keyboard between rows, and the start, end and timing of a
+// computation.
+#pragma once
+
+enum class RowEnd { go_on, stop, abandon };  // stop: Enter, abandon: Esc
+
+using PixelFill = void (*)(int col, int row);
+
+// finished = 0 and the start of the clock.
+void begin_computation();
+
+// One key, if one is waiting: Esc abandons, Enter stops, any other key is
+// read and ignored. Also lets the window show the progress.
+RowEnd poll_keyboard();
+
+// Hands every pixel of colour 0 in columns first_col..last_col of `row` to
+// `fill`, left to right.
+void fill_span(int row, int first_col, int last_col, PixelFill fill);
+
+// fill_span for rows first_row..last_row, top to bottom, with a keyboard
+// poll after every row. Returns at once when a key stops or abandons.
+RowEnd fill_rows(int first_row, int last_row, int first_col, int last_col, PixelFill fill);
+
+// Result of the renderer: 1 when abandoned (finished 0, runtime kept),
+// else 0 with finished = 1 when every pass ran and runtime set.
+int end_computation(RowEnd end);
