@@ -1,0 +1,123 @@
+// Measure: a cross-hair over the figure, moved by 1 or 10 pixels, with a
+// read-out of the point under it, its orbit's period on Enter, and over an
+// MSet figure 'j' to make the JSet of that point. The pixels under the
+// cursor's arms are saved before it is drawn and put back before it moves.
+#include "explore/measure.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/figure_state.h"
+#include "engine/period.h"
+#include "explore/figure_screen.h"
+#include "explore/image_block.h"
+#include "explore/measure_keys.h"
+#include "explore/menu_box.h"
+#include "explore/review.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "shell/screen.h"
+
+namespace {
+
+// An arm is 43 pixels: 4 plane bytes a row in a 16-colour mode at most.
+constexpr size_t arm_capacity = 256;
+
+class Crosshair {
+public:
+    void draw(const MeasureCursor& c) {
+        vertical_.grab({coord(c.px), coord(c.py - 21), coord(c.px), coord(c.py + 21)});
+        horizontal_.grab({coord(c.px - 21), coord(c.py), coord(c.px + 21), coord(c.py)});
+        gfx::set_color(c.colour);
+        segment(c.px, c.py - 20, c.px, c.py - 2);
+        segment(c.px, c.py + 2, c.px, c.py + 20);
+        segment(c.px - 20, c.py, c.px - 2, c.py);
+        segment(c.px + 2, c.py, c.px + 20, c.py);
+    }
+    void erase() {
+        horizontal_.put_back();
+        vertical_.put_back();
+    }
+
+private:
+    static gfx::coord coord(int v) { return static_cast<gfx::coord>(v); }
+    static void segment(int x1, int y1, int x2, int y2) {
+        gfx::move_to(coord(x1), coord(y1));
+        gfx::line_to(coord(x2), coord(y2));
+    }
+    FixedImage<arm_capacity> vertical_, horizontal_;
+};
+
+void show_instructions(bool mset_figure) {
+    draw_top_box((mset_figure ? 5 : 3) * char_height);
+    gfx::draw_vector_text(char_width, char_height,
+                          "Use Cursor and Shft Cursor Keys; Enter for period; Esc to Quit.");
+    if (mset_figure)
+        gfx::draw_vector_text(char_width, static_cast<gfx::coord>(3 * char_height),
+                              "Use j or J to make JSet using point as c.");
+}
+
+// Blanks the read-out band and writes a line in it, then returns to colour k.
+void show_readout(const std::string& text, int colour) {
+    gfx::set_color(0);
+    gfx::rectangle(gfx::Fill::interior, 0, 0, static_cast<gfx::coord>(fig.maxx),
+                   static_cast<gfx::coord>(2 * char_height));
+    gfx::set_color(2);
+    gfx::draw_vector_text(0, char_height, text.c_str());
+    gfx::set_color(colour);
+}
+
+double point_x(const MeasureCursor& c) { return fig.xmin + c.px * fig.dx; }
+double point_y(const MeasureCursor& c) { return fig.ymax - c.py * fig.dy; }
+
+std::string coordinates_text(const MeasureCursor& c) {
+    char text[96];
+    std::snprintf(text, sizeof text, " x = %.14g   y = %.14g", point_x(c), point_y(c));
+    return text;
+}
+
+std::string period_text(const MeasureCursor& c, bool mset_figure) {
+    const int r = mset_figure ? find_mset_period(c.px, c.py) : find_c_period(point_x(c), point_y(c));
+    if (r > 0) return "period = " + std::to_string(r);
+    return mset_figure && r < 0 ? "point escaped" : "no period found";
+}
+
+}  // namespace
+
+int measure_figure() {
+    static Crosshair crosshair;
+    const bool mset_figure = fig.type != 'J';
+    MeasureCursor cursor = start_measure_cursor(fig.maxx, fig.maxy);
+    show_instructions(mset_figure);
+    crosshair.draw(cursor);
+    bool instructions_shown = true;
+    for (;;) {
+        int code = keyboard::read_raw();
+        if (code == 27) {
+            crosshair.erase();
+            strip_image.put_back();
+            return 0;
+        }
+        if (instructions_shown) strip_image.put_back();
+        instructions_shown = false;
+        crosshair.erase();
+        if (code == 0) code = keyboard::read_raw();
+
+        const MeasureAction action = apply_measure_key(cursor, code, fig.maxx, fig.maxy, mset_figure);
+        if (action == MeasureAction::make_jset) {
+            fig.c_real = point_x(cursor);
+            fig.c_imag = point_y(cursor);
+            fig.type = 'J';
+            jset_from_point = 1;
+            return 1;
+        }
+        if (action == MeasureAction::refused) console::bell();
+        crosshair.draw(cursor);
+        if (action == MeasureAction::period) {
+            show_readout(period_text(cursor, mset_figure), cursor.colour);
+            keyboard::read_raw();  // the period stays until a key, which does nothing else
+        }
+        show_readout(coordinates_text(cursor), cursor.colour);
+    }
+}

@@ -1,0 +1,58 @@
+// The zoom box: a rectangle with the screen's proportions laid over the
+// figure, moved and resized with the keyboard and accepted with Enter. The
+// pixels under its four edges are saved before it is drawn and put back
+// before it moves, so the picture is never damaged.
+#include "explore/zoom_box.h"
+
+#include "engine/figure_state.h"
+#include "explore/zoom_geometry.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+int16_t zoom_x = 0, zoom_y = 0, zoom_height = 0;
+
+namespace {
+
+// The largest edge: a column of 768 + a few rows of a 16-colour mode (four
+// plane bytes a row) or a row of 1024 + a few pixels of a 256-colour mode.
+constexpr size_t edge_capacity = 4096;
+
+struct BoxEdges {
+    FixedImage<edge_capacity> under[4];
+
+    void draw(const ZoomBoxState& box) {
+        ScreenRect edges[4];
+        zoom_box_edges(box, edges);
+        for (int i = 0; i < 4; ++i) under[i].grab(edges[i]);
+        gfx::rectangle(gfx::Fill::border, edges[0].x1, edges[0].y1, edges[1].x2, edges[1].y2);
+    }
+    void erase() {
+        for (auto& edge : under) edge.put_back();
+    }
+};
+
+}  // namespace
+
+int zoom_box() {
+    static BoxEdges edges;  // fixed buffers, kept out of the stack
+    ZoomBoxState box = start_zoom_box(fig.maxx, fig.maxy);
+    gfx::set_color(box.colour);
+    for (;;) {
+        edges.draw(box);
+        int code = keyboard::read_raw();
+        edges.erase();
+        if (code == 27) return 0;
+        if (code == 0) code = keyboard::read_raw();
+        const ZoomAction action = apply_zoom_key(box, code, fig.maxx, fig.maxy);
+        if (action == ZoomAction::accept) {
+            zoom_x = static_cast<int16_t>(box.cx);
+            zoom_y = static_cast<int16_t>(box.cy);
+            zoom_height = static_cast<int16_t>(2 * box.hh + 1);
+            return 1;
+        }
+        if (action == ZoomAction::cancel) return 0;  // Esc as a scan code
+        if (action == ZoomAction::refused) console::bell();
+        gfx::set_color(box.colour);
+    }
+}
