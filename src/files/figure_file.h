@@ -30,4 +30,15 @@ void header_from_bytes(const uint8_t bytes[figure_header_bytes], FigureHeader& h
 
 enum class HeaderCheck { ok, not_a_figure_file, unavailable_mode };
 // Reads the 177 header bytes into figure_header and checks signature and mode.
+// A file shorter than a header is not a figure file (the record is untouched).
 HeaderCheck read_figure_header(FILE* file);
+// The checks alone, in their order: signature, then a usable mode of the table.
+HeaderCheck check_figure_header(const FigureHeader& header);
+
+// Bytes of the whole-screen image block of a mode (153606 for mode 18 ..
+// 786438 for 0x105), or 0 for a number not in the mode table.
+long screen_block_bytes(int mode);
+// Whether the header describes a whole screen of its mode: maxx, maxy and
+// image_size as that mode has them. Readers check this before they trust
+// image_size, and then must still read all of the block.
+bool header_fits_mode(const FigureHeader& header);

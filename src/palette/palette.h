@@ -9,3 +9,7 @@ extern const char* const palette_names[3];
 
 void apply_palette();
 int load_palette_file(const char* name);  // 0 done, -1 cannot be opened
+
+// The dark ramp of the distance-estimate schemes: the colour word of colour
+// number i (4 .. colours - 1) in a mode of `colours` colours (16 or 256).
+uint32_t sine_ramp_colour(int i, int colours);

@@ -1,0 +1,61 @@
+// The batch mode: a command file's figure computed and saved unattended.
+#include <cstring>
+
+#include "engine/figure_state.h"
+#include "engine/jset.h"
+#include "engine/mset.h"
+#include "engine/period.h"
+#include "explore/figure_screen.h"
+#include "files/command_file.h"
+#include "files/save.h"
+#include "palette/palette.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "shell/display_check.h"
+#include "shell/screen.h"
+
+namespace {
+
+// Batch mode skips the display check, so the mode may be one this display
+// cannot show: then nothing is computed and the run fails.
+bool enter_figure_mode() {
+    set_mode(default_mode);
+    gfx::VideoConfig config;
+    gfx::get_video_config(config);
+    if (config.mode == default_mode && config.x_pixels > 0) return true;
+    gfx::set_video_mode(gfx::text_mode);
+    console::err("unable to set graphics mode 0x%X for the batch run\n",
+                 static_cast<unsigned>(default_mode));
+    return false;
+}
+
+void compute_figure() {
+    if (fig.type == 'J') {
+        set_provisional_dx();
+        prepare_figure_constants();
+        fig.connected = find_c_period(0.0, 0.0);
+        compute_jset();
+    } else {
+        compute_mset();
+    }
+}
+
+}  // namespace
+
+int run_command_file(const char* name) {
+    char output_name[24];  // room for the name, ".BMP" and a TMP_ substitute
+    const int read = read_command_file(name, output_name);
+    if (read == 1) {
+        console::out("unable to open command file: %s\n", name);
+        return 1;
+    }
+    if (read != 0) host::exit_program(-1);  // a palette line that cannot be used
+    if (!enter_figure_mode()) return 1;
+    apply_palette();
+    compute_figure();
+    figure_origin = 0;
+    save_figure(output_name);
+    gfx::set_video_mode(gfx::text_mode);
+    return 0;
+}

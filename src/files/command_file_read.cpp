@@ -1,0 +1,147 @@
+// Reading a command file: a first pass for the figure's type, its defaults,
+// then a second pass in which every keyword line sets its field.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "engine/figure_state.h"
+#include "files/command_file.h"
+#include "files/text_scan.h"
+#include "palette/palette.h"
+#include "platform/dosfs.h"
+#include "shell/display_check.h"
+#include "shell/screen.h"
+
+namespace {
+
+constexpr int line_bytes = 100;  // longer lines are read in pieces of 99
+
+struct FileCloser {
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+// The words of a line as "%s %s %s %s" finds them.
+struct Words {
+    char word[4][line_bytes];
+    int count = 0;
+    explicit Words(const char* line) {
+        while (count < 4 && text_scan::scan_word(line, word[count], line_bytes)) ++count;
+    }
+};
+
+bool starts_with(const char* text, const char* prefix) {
+    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+// "%s %d": the number after the first word; the field keeps its value when
+// there is none.
+void read_int(const char* line, int& field) {
+    char keyword[line_bytes];
+    if (text_scan::scan_word(line, keyword, line_bytes)) text_scan::scan_int(line, field);
+}
+
+// Real values of a loc, point or thick line; those missing keep their value.
+void read_reals(const char* line, double* const fields[], int count) {
+    const Words words(line);
+    for (int k = 0; k < count && k + 1 < words.count; ++k)
+        *fields[k] = text_scan::decimal_prefix(words.word[k + 1]);
+}
+
+void read_type(FILE* file) {
+    char line[line_bytes];
+    while (std::fgets(line, sizeof line, file)) {
+        if (!starts_with(line, "typ")) continue;
+        const Words words(line);
+        if (words.count >= 2) fig.type = words.word[1][0];
+        return;
+    }
+}
+
+void set_defaults(char* output_name) {
+    if (fig.type == 'J') {
+        fig.x_center = 0.0, fig.y_center = 0.0, fig.height = 3.0;
+        fig.c_real = 0.0, fig.c_imag = 1.0;
+        fig.maxiter = 50;
+        std::strcpy(output_name, "JSET_TMP");
+    } else {
+        fig.type = 'M';
+        fig.x_center = -0.75, fig.y_center = 0.0, fig.height = 2.75;
+        fig.c_real = 0.0, fig.c_imag = 0.0;
+        fig.maxiter = 100;
+        std::strcpy(output_name, "MSET_TMP");
+    }
+    fig.thickness = 0.3;
+    fig.maxperiod = 10;
+    fig.minrecur = 1;
+    fig.color = 1;
+    fig.pal = 1;
+    default_mode = 18;
+}
+
+// A mode line gives the position in the mode table; other numbers are ignored.
+void read_mode(const char* line) {
+    int position = 0;
+    read_int(line, position);
+    if (position >= 1 && position <= mode_count) default_mode = mode_table[position - 1];
+}
+
+// The output name must stay a plain name in the current directory: a word
+// with a path in it is refused, a long one is cut to a DOS base name.
+void read_name(const char* line, char* output_name) {
+    const Words words(line);
+    if (words.count < 2 || !dosfs::is_plain_name(words.word[1])) return;
+    std::strncpy(output_name, words.word[1], output_name_bytes - 1);
+    output_name[output_name_bytes - 1] = '\0';
+}
+
+// 0, or -1 when palette 3 is named without "map" and a readable file.
+int read_pal(const char* line) {
+    read_int(line, fig.pal);
+    if (fig.pal != 3) return 0;
+    const Words words(line);
+    if (words.count < 4 || !starts_with(words.word[2], "map")) return -1;
+    return load_palette_file(words.word[3]) == 0 ? 0 : -1;
+}
+
+int apply_line(const char* line, char* output_name) {
+    if (starts_with(line, "loc")) {
+        double* const fields[] = {&fig.x_center, &fig.y_center, &fig.height};
+        read_reals(line, fields, 3);
+    } else if (starts_with(line, "point")) {
+        double* const fields[] = {&fig.c_real, &fig.c_imag};
+        read_reals(line, fields, 2);
+    } else if (starts_with(line, "thick")) {
+        double* const fields[] = {&fig.thickness};
+        read_reals(line, fields, 1);
+    } else if (starts_with(line, "maxi")) {
+        read_int(line, fig.maxiter);
+    } else if (starts_with(line, "maxp")) {
+        read_int(line, fig.maxperiod);
+    } else if (starts_with(line, "minr")) {
+        read_int(line, fig.minrecur);
+    } else if (starts_with(line, "col")) {
+        read_int(line, fig.color);
+    } else if (starts_with(line, "mode")) {
+        read_mode(line);
+    } else if (starts_with(line, "name")) {
+        read_name(line, output_name);
+    } else if (starts_with(line, "pal")) {
+        return read_pal(line);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int read_command_file(const char* name, char* output_name) {
+    File file(std::fopen(name, "r"));
+    if (!file) return 1;
+    read_type(file.get());
+    set_defaults(output_name);
+    std::rewind(file.get());
+    char line[line_bytes];
+    while (std::fgets(line, sizeof line, file.get()))
+        if (apply_line(line, output_name) != 0) return -1;
+    return 0;
+}

@@ -1,0 +1,69 @@
+// Writing a command file from the figure state of a stored figure.
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "engine/figure_state.h"
+#include "files/command_file.h"
+#include "files/pending_file.h"
+#include "platform/dosfs.h"
+#include "shell/screen.h"
+
+namespace {
+
+// The smallest free "CMD_n.CMD", n from 0 to 999; empty when all exist.
+std::string free_command_file_name() {
+    char name[16];
+    for (int n = 0; n <= 999; ++n) {
+        std::snprintf(name, sizeof name, "CMD_%d.CMD", n);
+        if (!dosfs::file_exists(name)) return name;
+    }
+    return "";
+}
+
+// printf into the end of `text`, whatever the length (a huge %f is long).
+void appendf(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void appendf(std::string& text, const char* format, ...) {
+    va_list args, again;
+    va_start(args, format);
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    if (length > 0) {
+        const size_t start = text.size();
+        text.resize(start + static_cast<size_t>(length) + 1);
+        std::vsnprintf(&text[start], static_cast<size_t>(length) + 1, format, again);
+        text.resize(start + static_cast<size_t>(length));
+    }
+    va_end(again);
+}
+
+std::string command_lines(const char* figure_file_name) {
+    std::string text;
+    appendf(text, "File: %s\n\n", figure_file_name);
+    appendf(text, "type %c\n", fig.type);
+    appendf(text, "loc %18.16f %18.16f %18.16f\n", fig.x_center, fig.y_center, fig.height);
+    if (fig.type == 'J') appendf(text, "point %18.16f %18.16f\n", fig.c_real, fig.c_imag);
+    appendf(text, "thick %5.4f\n", fig.thickness);
+    appendf(text, "maxi %d\n", fig.maxiter);
+    appendf(text, "maxp %d\n", fig.maxperiod);
+    appendf(text, "minr %d\n", fig.minrecur);
+    appendf(text, "color %d\n", fig.color);
+    if (fig.pal == 3)
+        appendf(text, "pal %d  map %s\n", fig.pal, fig.map);
+    else
+        appendf(text, "pal %d\n", fig.pal);
+    appendf(text, "name \n");
+    appendf(text, "mode %d\n", mode_index(fig.mode) + 1);
+    return text;
+}
+
+}  // namespace
+
+void write_command_file(const char* figure_file_name) {
+    const std::string name = free_command_file_name();
+    if (name.empty()) return;
+    const std::string text = command_lines(figure_file_name);
+    PendingFile file(name.c_str());
+    if (file.write(text.data(), text.size())) file.commit();
+}

@@ -1,0 +1,63 @@
+// Palette files: text lines "blue,green,red" of 0..255 into user_palette.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "engine/figure_state.h"
+#include "files/text_scan.h"
+#include "palette/palette.h"
+#include "platform/console.h"
+#include "platform/dosfs.h"
+#include "platform/graphics.h"
+
+namespace {
+
+constexpr int line_buffer_bytes = 100;  // longer lines are read in pieces of 99
+constexpr uint32_t dark_grey = gfx::colour_word(21, 21, 21);
+
+struct FileCloser {
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+// "%d,%d,%d": stops at the first number or comma that is not there; the
+// numbers not read keep what they held.
+void scan_triple(const char* line, int values[3]) {
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0 && *line++ != ',') return;
+        if (!text_scan::scan_int(line, values[k])) return;
+    }
+}
+
+// 0..255 to a 6-bit component; values outside are clamped first.
+int component(int value) {
+    if (value < 0) value = 0;
+    if (value > 255) value = 255;
+    return value >> 2;
+}
+
+}  // namespace
+
+int load_palette_file(const char* name) {
+    // The name may come from a command or figure file: only plain names in
+    // the current directory are opened.
+    File file(dosfs::is_plain_name(name) ? std::fopen(name, "r") : nullptr);
+    if (!file) {
+        console::err("Could not load color map %s\n", name);
+        return -1;
+    }
+    int values[3] = {0, 0, 0};  // blue, green, red of the line before
+    char line[line_buffer_bytes];
+    int entry = 0;
+    while (entry < 256 && std::fgets(line, sizeof line, file.get())) {
+        scan_triple(line, values);
+        user_palette[entry++] =
+            gfx::colour_word(component(values[2]), component(values[1]), component(values[0]));
+    }
+    file.reset();
+    for (; entry < 256; ++entry) user_palette[entry] = dark_grey;
+    palette_file_loaded = 1;
+    std::strncpy(fig.map, name, 12);
+    fig.map[12] = '\0';
+    return 0;
+}
