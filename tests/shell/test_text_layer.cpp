@@ -1,0 +1,141 @@
+// The text layer on the headless display: cursor placement, the frame and
+// the display values of every mode.
+#include <gtest/gtest.h>
+
+#include "engine/figure_state.h"
+#include "platform/bios.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "shell/screen.h"
+
+namespace {
+
+class TextLayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::start_headless("");
+        set_mode(-1);
+    }
+    static std::pair<int, int> cursor() {
+        int row = 0, column = 0;
+        bios::get_cursor(row, column);
+        return {row, column};
+    }
+};
+
+TEST_F(TextLayer, PutTextWritesEachCellAndLeavesTheCursorBehind) {
+    put_text(3, 10, 14, "MENU");
+    EXPECT_EQ(cursor(), std::make_pair(3, 14));
+    EXPECT_EQ(cursor_column(), 14);
+    const char expected[] = "MENU";
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(bios::cell_character(3, 10 + i), expected[i]);
+        EXPECT_EQ(bios::cell_attribute(3, 10 + i), 14);
+    }
+    EXPECT_EQ(bios::cell_character(3, 14), ' ');
+}
+
+TEST_F(TextLayer, EmptyTextOnlyMovesTheCursor) {
+    put_text(5, 7, 12, "");
+    EXPECT_EQ(cursor(), std::make_pair(5, 7));
+    EXPECT_EQ(bios::cell_character(5, 7), ' ');
+    EXPECT_EQ(bios::cell_attribute(5, 7), 7);
+}
+
+TEST_F(TextLayer, FrameCoversTheWholeBorderAndIsOverwrittenByText) {
+    ASSERT_EQ(last_row, 24);
+    ASSERT_EQ(last_col, 79);
+    draw_frame();
+    EXPECT_EQ(bios::cell_character(0, 0), 0xC9);
+    EXPECT_EQ(bios::cell_character(0, 79), 0xBB);
+    EXPECT_EQ(bios::cell_character(24, 79), 0xBC);
+    EXPECT_EQ(bios::cell_character(24, 0), 0xC8);
+    for (int column = 1; column < 79; ++column) {
+        EXPECT_EQ(bios::cell_character(0, column), 0xCD) << column;
+        EXPECT_EQ(bios::cell_character(24, column), 0xCD) << column;
+    }
+    for (int row = 1; row < 24; ++row) {
+        EXPECT_EQ(bios::cell_character(row, 0), 0xBA) << row;
+        EXPECT_EQ(bios::cell_character(row, 79), 0xBA) << row;
+    }
+    for (int row : {0, 12, 24})
+        for (int column : {0, 40, 79}) EXPECT_EQ(bios::cell_attribute(row, column), 12);
+    EXPECT_EQ(bios::cell_character(12, 40), ' ');
+
+    put_text(0, 78, 14, "ab");
+    put_text(24, 0, 10, "c");
+    EXPECT_EQ(bios::cell_character(0, 79), 'b');
+    EXPECT_EQ(bios::cell_attribute(0, 79), 14);
+    EXPECT_EQ(bios::cell_character(24, 0), 'c');
+    EXPECT_EQ(bios::cell_attribute(24, 0), 10);
+}
+
+TEST_F(TextLayer, ClearTextScreenBlanksEveryCellInGrey) {
+    draw_frame();
+    put_text(12, 30, 14, "text");
+    clear_text_screen();
+    for (int row : {0, 12, 24})
+        for (int column : {0, 30, 79}) {
+            EXPECT_EQ(bios::cell_character(row, column), ' ');
+            EXPECT_EQ(bios::cell_attribute(row, column), 7);
+        }
+}
+
+TEST_F(TextLayer, TextModeMakesTheMenuColoursPure) {
+    for (int index : {10, 12, 14}) gfx::remap_palette(index, gfx::colour_word(21, 21, 21));
+    set_mode(-1);
+    const uint8_t(&palette)[256][3] = gfx::screen.palette;
+    EXPECT_EQ(std::vector<int>(palette[10], palette[10] + 3), (std::vector<int>{0, 63, 0}));
+    EXPECT_EQ(std::vector<int>(palette[12], palette[12] + 3), (std::vector<int>{63, 0, 0}));
+    EXPECT_EQ(std::vector<int>(palette[14], palette[14] + 3), (std::vector<int>{63, 63, 0}));
+}
+
+TEST_F(TextLayer, GraphicsModeKeepsItsOwnPalette) {
+    set_mode(18);
+    gfx::remap_palette(12, gfx::colour_word(1, 2, 3));
+    set_mode(18);
+    EXPECT_NE(gfx::screen.palette[12][0], 63);  // only -1 remaps the menu colours
+}
+
+struct ModeValues {
+    int mode;
+    int maxx, maxy, colours, rows, columns;
+    int height_px, width_px;
+};
+
+class DisplayValues : public ::testing::TestWithParam<ModeValues> {
+protected:
+    void SetUp() override { host::start_headless(""); }
+};
+
+TEST_P(DisplayValues, FollowTheModeSetLast) {
+    const ModeValues& expected = GetParam();
+    EXPECT_EQ(set_mode(expected.mode), expected.mode);
+    EXPECT_EQ(fig.maxx, expected.maxx);
+    EXPECT_EQ(fig.maxy, expected.maxy);
+    EXPECT_EQ(fig.num_colors, expected.colours);
+    EXPECT_EQ(fig.escape_colors, expected.colours - 3);
+    EXPECT_EQ(last_row, expected.rows - 1);
+    EXPECT_EQ(last_col, expected.columns - 1);
+    EXPECT_EQ(char_height, expected.height_px);
+    EXPECT_EQ(char_width, expected.width_px);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModes, DisplayValues,
+                         ::testing::Values(ModeValues{18, 639, 479, 16, 30, 80, 19, 11},
+                                           ModeValues{0x101, 639, 479, 256, 30, 80, 19, 11},
+                                           ModeValues{0x102, 799, 599, 16, 37, 100, 24, 14},
+                                           ModeValues{0x103, 799, 599, 256, 37, 100, 24, 14},
+                                           ModeValues{0x104, 1023, 767, 16, 48, 128, 31, 18},
+                                           ModeValues{0x105, 1023, 767, 256, 48, 128, 31, 18}));
+
+TEST(ModeTable, FindsEveryModeAndRefusesOthers) {
+    for (int i = 0; i < mode_count; ++i) EXPECT_EQ(mode_index(mode_table[i]), i);
+    for (int stranger : {-1, 0, 3, 17, 19, 0x100, 0x106, 0x7FFF}) EXPECT_EQ(mode_index(stranger), -1);
+}
+
+TEST(ModeTable, NamesCarryTheirMenuNumber) {
+    for (int i = 0; i < mode_count; ++i) EXPECT_EQ(mode_names[i][1], '1' + i);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The title screen's final picture: frame, band, palette and credit lines.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "shell/screen.h"
+
+namespace {
+
+std::vector<int> rgb(int index) {
+    const uint8_t* entry = gfx::screen.palette[index];
+    return {entry[0], entry[1], entry[2]};
+}
+
+class TitleScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        host::start_headless("");
+        set_mode(18);
+        title_screen();
+    }
+};
+
+TEST_F(TitleScreen, FadesToRedLinesBlueBandAndBlackTrail) {
+    EXPECT_EQ(rgb(1), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(rgb(2), (std::vector<int>{63, 0, 0}));
+    EXPECT_EQ(rgb(3), (std::vector<int>{63, 0, 0}));
+    EXPECT_EQ(rgb(9), (std::vector<int>{0, 0, 63}));
+    EXPECT_EQ(rgb(6), (std::vector<int>{40, 40, 0}));
+}
+
+TEST_F(TitleScreen, DoubleFrameWithTheBandBetween) {
+    for (int edge : {0, 1, 10, 11}) {
+        EXPECT_EQ(gfx::get_pixel(320, edge), 2) << edge;
+        EXPECT_EQ(gfx::get_pixel(edge, 240), 2) << edge;
+        EXPECT_EQ(gfx::get_pixel(639 - edge, 240), 2) << edge;
+        EXPECT_EQ(gfx::get_pixel(320, 479 - edge), 2) << edge;
+    }
+    for (int inside : {2, 5, 9}) {
+        EXPECT_EQ(gfx::get_pixel(320, inside), 9) << inside;
+        EXPECT_EQ(gfx::get_pixel(inside, 100), 9) << inside;
+        EXPECT_EQ(gfx::get_pixel(639 - inside, 300), 9) << inside;
+    }
+    EXPECT_NE(gfx::get_pixel(13, 240), 9);  // the fill stops at the inner line
+}
+
+TEST_F(TitleScreen, TitleTextLiesInsideTheFrame) {
+    int title = 0, trail = 0;
+    for (int y = 12; y < 468; ++y)
+        for (int x = 12; x < 628; ++x) {
+            title += gfx::get_pixel(x, y) == 3;
+            trail += gfx::get_pixel(x, y) == 1;
+        }
+    EXPECT_GT(title, 100);
+    EXPECT_GT(trail, 100);
+}
+
+// In mode 18 a text cell is 8 x 16 pixels; a written glyph paints some of
+// its pixels in the text colour.
+int pixels_in_cells(int row, int first_column, int last_column, int colour) {
+    int count = 0;
+    for (int y = row * 16; y < row * 16 + 16; ++y)
+        for (int x = first_column * 8; x < last_column * 8 + 8; ++x)
+            count += gfx::get_pixel(x, y) == colour;
+    return count;
+}
+
+TEST_F(TitleScreen, CreditLinesInColourSixInsideTheFrame) {
+    const int credit_end = 27 + static_cast<int>(std::string(title_credit).size()) - 1;
+    EXPECT_LT(credit_end, 80 - 2);  // clear of the inner frame
+    for (int column = 29; column <= 50; ++column)  // blanks at 33, 38 and 41
+        if (column != 33 && column != 38 && column != 41)
+            EXPECT_GT(pixels_in_cells(25, column, column, 6), 0) << column;
+    EXPECT_EQ(pixels_in_cells(25, 20, 28, 6), 0);
+    EXPECT_EQ(pixels_in_cells(25, 51, 60, 6), 0);
+    EXPECT_GT(pixels_in_cells(27, 27, 27, 6), 0);
+    EXPECT_GT(pixels_in_cells(27, credit_end, credit_end, 6), 0);
+    EXPECT_EQ(pixels_in_cells(27, credit_end + 1, 70, 6), 0);
+    EXPECT_EQ(pixels_in_cells(26, 20, 60, 6), 0);
+}
+
+}  // namespace
