@@ -18,6 +18,15 @@ void write_char(uint8_t character, uint8_t attribute);
 // service does with a line count of 0. Cells outside the grid are ignored.
 void clear_window(int top, int left, int bottom, int right, uint8_t attribute);
 
+// The scroll-up service: moves the window's contents up by `lines` rows and
+// blanks the rows freed at its bottom with the attribute; 0 lines, or as
+// many as the window has, blanks it all. In graphics modes the blank is the
+// attribute's background colour (bits 4-6), as a blank text cell shows it.
+struct Window {
+    int top, left, bottom, right;  // inclusive cells
+};
+void scroll_up(int lines, const Window& window, uint8_t attribute);
+
 // The character and attribute of a cell (text mode; 0 outside the grid).
 uint8_t cell_character(int row, int column);
 uint8_t cell_attribute(int row, int column);
