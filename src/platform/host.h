@@ -14,6 +14,9 @@ enum class Backend { window, headless, none };
 void init(bool batch_mode);
 Backend backend();
 
+// The bells rung so far (every character 7 written to the console).
+long bells_rung();
+
 // For tests inside one process: the headless display with keys from a key
 // script (the syntax of TAVIX_KEYS), snapshots to `snapshot_dir` (or none).
 void start_headless(const char* key_script, const char* snapshot_dir = nullptr);

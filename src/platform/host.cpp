@@ -1,0 +1,124 @@
+// The process around the system: the choice of backend, the key script,
+// snapshots, progress in the window and the end of the program.
+#include "platform/host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/session.h"
+#include "platform/terminal_keys.h"
+#include "platform/window_presenter.h"
+
+namespace host {
+namespace {
+
+// A broken setting of the platform's environment is reported before
+// anything starts, rather than guessed at.
+constexpr int setup_error_status = 2;
+
+[[noreturn]] void fail_setup(const std::string& message) {
+    std::fprintf(stderr, "tavix: %s\n", message.c_str());
+    std::exit(setup_error_status);
+}
+
+std::unique_ptr<KeyScript> make_script(const char* text) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    if (!parse_key_script(text ? text : "", steps, error)) fail_setup("TAVIX_KEYS: " + error);
+    return std::make_unique<KeyScript>(std::move(steps), take_snapshot);
+}
+
+void at_exit() {
+    Session& s = session();
+    if (s.record_bells) write_bell_count();
+    if (s.backend == Backend::window) window::close();
+}
+
+Backend choose_backend(const char* video, bool batch_mode) {
+    const std::string wanted = video ? video : "";
+    if (wanted == "headless") return Backend::headless;
+    if (wanted == "none") return Backend::none;
+    if (wanted == "sdl") {
+        if (!window::open_hidden()) fail_setup("TAVIX_VIDEO=sdl, but no window can be opened");
+        return Backend::window;
+    }
+    if (!wanted.empty()) fail_setup("TAVIX_VIDEO must be sdl, headless or none, not '" + wanted + "'");
+    if (window::open_hidden()) return Backend::window;
+    return batch_mode ? Backend::headless : Backend::none;
+}
+
+}  // namespace
+
+Session& session() {
+    static Session the_session;
+    return the_session;
+}
+
+void init(bool batch_mode) {
+    Session& s = session();
+    const char* keys = std::getenv("TAVIX_KEYS");
+    const char* dir = std::getenv("TAVIX_SNAPSHOT_DIR");
+    if (keys) s.script = make_script(keys);
+    if (dir && *dir) s.snapshot_dir = dir;
+    s.snapshots = true;
+    s.record_bells = keys || dir;
+    s.backend = choose_backend(std::getenv("TAVIX_VIDEO"), batch_mode);
+    // Headless there is no one to type: no script is a script used up at once.
+    if (s.backend == Backend::headless && !s.script) s.script = make_script("");
+    if (s.backend == Backend::none) terminal::start();
+    std::atexit(at_exit);
+}
+
+void start_headless(const char* key_script, const char* snapshot_dir) {
+    Session& s = session();
+    s = Session();
+    s.backend = Backend::headless;
+    s.script = make_script(key_script);
+    s.snapshots = snapshot_dir != nullptr;
+    s.record_bells = snapshot_dir != nullptr;
+    if (snapshot_dir) s.snapshot_dir = snapshot_dir;
+}
+
+Backend backend() { return session().backend; }
+
+long bells_rung() { return session().bells; }
+
+void on_mode_set() {
+    Session& s = session();
+    if (s.backend == Backend::none) return;
+    if (s.backend == Backend::window && !s.screen_open) window::show();
+    s.screen_open = true;
+}
+
+void close_screen() { session().screen_open = false; }
+
+void exit_program(int status) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(status);
+}
+
+void progress() {
+    if (session().backend == Backend::window) window::present_if_due();
+}
+
+void ring_bell() {
+    Session& s = session();
+    ++s.bells;
+    if (s.backend == Backend::window) window::beep();
+}
+
+void script_used_up() {
+    Session& s = session();
+    if (s.backend == Backend::window) {
+        s.keyboard_took_over = true;
+        return;
+    }
+    take_snapshot("final");
+    std::fprintf(stderr, "key script exhausted\n");
+    exit_program(3);
+}
+
+}  // namespace host

@@ -1,0 +1,42 @@
+// The window backend: an SDL2 window that shows the current frame and the
+// keyboard of that window. SDL stays behind this header (and the window_*
+// files that implement it).
+#pragma once
+
+namespace window {
+
+// Initialises SDL video and creates the window, still hidden. False when
+// no display can be opened; nothing is left initialised then.
+bool open_hidden();
+// Shows the window (at the first mode change).
+void show();
+// Draws the current frame into the window now.
+void present();
+// Presents when the last present is at least 50 ms old: called between
+// rows of a computation.
+void present_if_due();
+// Handles the events that are there without waiting: keys go to the key
+// queue, closing the window ends the program.
+void pump_events();
+// Presents, then sleeps on events for up to `delay_ms`, handling them.
+void wait(int delay_ms);
+// Presents, then sleeps on events until a key is queued.
+void wait_for_key();
+bool key_queued();
+int take_key();  // the next code of the queue (an extended key gives 0, then the scan code)
+// A short beep; nothing when there is no audio device.
+void beep();
+// Closes the window and SDL.
+void close();
+
+// Where a frame goes in a window of the given size. The picture keeps the
+// monitor's 4:3 shape (the 640 x 400 text mode is stretched to it, as on a
+// VGA monitor) and is centred; it is shown at a whole multiple of the
+// frame's size when such a multiple fills most of the window (sharp
+// pixels), else scaled to fill the window's height or width.
+struct Placement {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+Placement place_picture(int window_width, int window_height, int frame_width);
+
+}  // namespace window
