@@ -1,0 +1,134 @@
+// The three palette choices on the screen and the sine ramp.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "engine/figure_state.h"
+#include "files/in_scratch_dir.h"
+#include "palette/palette.h"
+#include "platform/graphics.h"
+#include "shell/screen.h"
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+Rgb entry(int index) {
+    const uint8_t* c = gfx::screen.palette[index];
+    return {c[0], c[1], c[2]};
+}
+
+Rgb rgb(uint32_t word) {
+    return {static_cast<int>(word & 0xFF), static_cast<int>(word >> 8 & 0xFF),
+            static_cast<int>(word >> 16 & 0xFF)};
+}
+
+std::vector<Rgb> all_entries() {
+    std::vector<Rgb> entries;
+    for (int i = 0; i < 256; ++i) entries.push_back(entry(i));
+    return entries;
+}
+
+class PaletteOnScreen : public InScratchDir {
+protected:
+    // Sets the mode and returns its default palette.
+    std::vector<Rgb> enter_mode(int mode, int pal, int color) {
+        set_mode(mode);
+        fig.pal = pal;
+        fig.color = color;
+        return all_entries();
+    }
+};
+
+TEST(SineRamp, SixteenColoursGiveTheKnownTable) {
+    const Rgb expected[12] = {{3, 0, 15},  {6, 0, 15},  {8, 0, 16}, {9, 0, 16},
+                              {9, 0, 16},  {8, 3, 17},  {0, 6, 17}, {0, 8, 18},
+                              {0, 9, 18},  {0, 9, 18},  {0, 8, 19}, {0, 5, 19}};
+    for (int i = 4; i < 16; ++i) EXPECT_EQ(rgb(sine_ramp_colour(i, 16)), expected[i - 4]) << i;
+}
+
+TEST(SineRamp, TwoHundredFiftySixColoursAtLandmarks) {
+    // a = 88 (green starts after it), b = 170 (red stops there).
+    const struct { int i; Rgb colour; } landmarks[] = {
+        {4, {0, 0, 15}},   {87, {9, 0, 16}},  {88, {9, 0, 16}},  {100, {9, 2, 16}},
+        {170, {0, 9, 18}}, {200, {0, 8, 18}}, {255, {0, 0, 19}},
+    };
+    for (const auto& l : landmarks) EXPECT_EQ(rgb(sine_ramp_colour(l.i, 256)), l.colour) << l.i;
+    int last_blue = 15;
+    for (int i = 4; i < 256; ++i) {
+        const Rgb c = rgb(sine_ramp_colour(i, 256));
+        EXPECT_TRUE(c[0] >= 0 && c[0] <= 10 && c[1] >= 0 && c[1] <= 10) << i;
+        EXPECT_GE(c[2], last_blue) << i;
+        if (i <= 88) EXPECT_EQ(c[1], 0) << i;
+        if (i >= 170) EXPECT_EQ(c[0], 0) << i;
+        last_blue = c[2];
+    }
+    EXPECT_EQ(last_blue, 19);
+}
+
+TEST_F(PaletteOnScreen, DisplayPaletteChangesOnlyEntriesTwoAndThree) {
+    for (int mode : {18, 0x105}) {
+        std::vector<Rgb> expected = enter_mode(mode, 2, 2);
+        gfx::set_color(5);
+        gfx::rectangle(gfx::Fill::interior, 0, 0, 10, 10);
+        expected[2] = {63, 63, 0};
+        expected[3] = {63, 0, 0};
+        apply_palette();
+        EXPECT_EQ(all_entries(), expected) << mode;
+        EXPECT_EQ(gfx::get_pixel(5, 5), 5) << "pal 2 draws nothing";
+    }
+}
+
+struct SchemeCase {
+    int color;
+    std::vector<std::pair<int, Rgb>> further;  // entries beyond 1..3
+};
+
+class SchemePalette : public PaletteOnScreen, public ::testing::WithParamInterface<SchemeCase> {};
+
+TEST_P(SchemePalette, ChangesTheFixedEntriesAndTheSchemeOnes) {
+    std::vector<Rgb> expected = enter_mode(18, 1, GetParam().color);
+    expected[1] = {0, 0, 21};
+    expected[2] = {63, 63, 0};
+    expected[3] = {63, 0, 0};
+    for (const auto& [index, colour] : GetParam().further) expected[index] = colour;
+    apply_palette();
+    EXPECT_EQ(all_entries(), expected);
+    EXPECT_EQ(gfx::get_pixel(100, 85), 0) << "the stand-by message is cleared again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, SchemePalette,
+    ::testing::Values(
+        SchemeCase{1, {}}, SchemeCase{4, {}}, SchemeCase{7, {}}, SchemeCase{0, {}},
+        SchemeCase{5, {{4, {0, 21, 0}}}},
+        SchemeCase{6, {{4, {0, 0, 63}}, {5, {0, 63, 0}}, {6, {0, 63, 63}}, {7, {63, 0, 63}},
+                       {8, {0, 0, 42}}, {9, {0, 42, 0}}, {10, {0, 42, 42}}, {11, {42, 0, 42}},
+                       {12, {5, 5, 5}}}},
+        SchemeCase{2, {{4, {3, 0, 15}}, {9, {8, 3, 17}}, {15, {0, 5, 19}}}}));
+
+TEST_F(PaletteOnScreen, SchemeThreeRampsEveryEntryOfA256ColourMode) {
+    std::vector<Rgb> expected = enter_mode(0x101, 1, 3);
+    expected[1] = {0, 0, 21};
+    expected[2] = {63, 63, 0};
+    expected[3] = {63, 0, 0};
+    for (int i = 4; i < 256; ++i) expected[i] = rgb(sine_ramp_colour(i, 256));
+    apply_palette();
+    EXPECT_EQ(all_entries(), expected);
+}
+
+TEST_F(PaletteOnScreen, UserPaletteFillsAsManyEntriesAsTheModeHas) {
+    for (int i = 0; i < 256; ++i) user_palette[i] = gfx::colour_word(i % 64, 63 - i % 64, i / 4);
+    std::vector<Rgb> expected = enter_mode(18, 3, 1);
+    for (int i = 0; i < 16; ++i) expected[i] = rgb(user_palette[i]);
+    apply_palette();
+    EXPECT_EQ(all_entries(), expected);
+
+    enter_mode(0x103, 3, 1);
+    apply_palette();
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(entry(i), rgb(user_palette[i])) << i;
+}
+
+}  // namespace
