@@ -41,8 +41,9 @@ protected:
 
     static long count_colour(int colour) {
         const gfx::Screen& s = gfx::screen;
-        const uint8_t* end = s.pixels + static_cast<size_t>(s.width_px) * s.height_px;
-        return static_cast<long>(std::count(s.pixels, end, colour));
+        const uint8_t* begin = s.pixels;
+        const uint8_t* end = begin + static_cast<size_t>(s.width_px) * s.height_px;
+        return static_cast<long>(std::count(begin, end, colour));
     }
 
     // Makes pixel (0, 0) the point (x, y) of the plane, keeping the pixel
