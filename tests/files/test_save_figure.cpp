@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SaveInEveryMode,
                          ::testing::Values(ModeCase{18, 153783}, ModeCase{0x101, 307383},
                                            ModeCase{0x102, 240183}, ModeCase{0x103, 480183},
                                            ModeCase{0x104, 393399}, ModeCase{0x105, 786615}),
-                         [](const auto& info) { return "mode_" + std::to_string(info.param.mode); });
+                         [](const auto& test) { return "mode_" + std::to_string(test.param.mode); });
 
 TEST_F(SaveFigure, SixteenColourRowsAreBitPlanesThreeToZero) {
     set_mode(18);

@@ -61,8 +61,12 @@ TEST(SineRamp, TwoHundredFiftySixColoursAtLandmarks) {
         const Rgb c = rgb(sine_ramp_colour(i, 256));
         EXPECT_TRUE(c[0] >= 0 && c[0] <= 10 && c[1] >= 0 && c[1] <= 10) << i;
         EXPECT_GE(c[2], last_blue) << i;
-        if (i <= 88) EXPECT_EQ(c[1], 0) << i;
-        if (i >= 170) EXPECT_EQ(c[0], 0) << i;
+        if (i <= 88) {
+            EXPECT_EQ(c[1], 0) << i;
+        }
+        if (i >= 170) {
+            EXPECT_EQ(c[0], 0) << i;
+        }
         last_blue = c[2];
     }
     EXPECT_EQ(last_blue, 19);
@@ -107,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         SchemeCase{6, {{4, {0, 0, 63}}, {5, {0, 63, 0}}, {6, {0, 63, 63}}, {7, {63, 0, 63}},
                        {8, {0, 0, 42}}, {9, {0, 42, 0}}, {10, {0, 42, 42}}, {11, {42, 0, 42}},
                        {12, {5, 5, 5}}}},
-        SchemeCase{2, {{4, {3, 0, 15}}, {9, {8, 3, 17}}, {15, {0, 5, 19}}}}));
+        SchemeCase{2, {{4, {3, 0, 15}}, {5, {6, 0, 15}}, {6, {8, 0, 16}}, {7, {9, 0, 16}},
+                       {8, {9, 0, 16}}, {9, {8, 3, 17}}, {10, {0, 6, 17}}, {11, {0, 8, 18}},
+                       {12, {0, 9, 18}}, {13, {0, 9, 18}}, {14, {0, 8, 19}}, {15, {0, 5, 19}}}}));
 
 TEST_F(PaletteOnScreen, SchemeThreeRampsEveryEntryOfA256ColourMode) {
     std::vector<Rgb> expected = enter_mode(0x101, 1, 3);
