@@ -13,9 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-RunResult run_batch(const ScratchDir& dir, const std::string& name,
-                    const std::vector<std::string>& env = {}) {
-    return run_tavix(dir, "", {"&" + name}, env);
+RunResult run_batch(const ScratchDir& dir, const std::string& name) {
+    return run_tavix(dir, "", {"&" + name});
 }
 
 bool any_figure_file(const ScratchDir& dir) {
@@ -103,7 +102,9 @@ TEST(Batch, AnUnusablePaletteLineEndsWith255AndComputesNothing) {
 TEST(Batch, WithoutAnyDisplayTheRunFailsAndSavesNothing) {
     ScratchDir dir;
     dir.write("M.CMD", "maxi 20\n");
-    const RunResult run = run_batch(dir, "M.CMD", {"TAVIX_VIDEO=none"});
+    // Through env(1): the variable must replace the headless one run_tavix sets.
+    const RunResult run =
+        run_tavix(dir, "", {"TAVIX_VIDEO=none", TAVIX_BINARY, "&M.CMD"}, {}, 60, "/usr/bin/env");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("unable to set graphics mode 0x12"), std::string::npos) << run.err;
     EXPECT_FALSE(any_figure_file(dir));
