@@ -1,0 +1,10 @@
+type M
+loc -0.7445000000000000 0.1250000000000000 0.0300000000000000
+thick 0.2500
+maxi 600
+maxp 20
+minr 2
+color 3
+pal 1
+name SEAHORSE
+mode 2
