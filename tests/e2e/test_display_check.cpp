@@ -73,10 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadConfig{"missing", "missing"}, BadConfig{"empty", ""},
                       BadConfig{"short", config_record("\x01\x01").substr(0, 9)},
                       BadConfig{"wrong_signature", "TAVF\x01\x01" "1.00"},
-                      BadConfig{"mode_not_in_table", config_record("\x00\x01")},
+                      BadConfig{"mode_not_in_table", config_record(std::string("\x00\x01", 2))},
                       BadConfig{"text_mode_number", config_record(std::string("\x03\x00", 2))},
                       BadConfig{"garbage", std::string(4096, '\xFF')}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& entry) { return std::string(entry.param.what); });
 
 TEST(DisplayCheck, SelectionScreenTextsAndColours) {
     ScratchDir dir;
@@ -228,7 +228,7 @@ TEST_P(WithoutDisplay, ReportsAndEnds) {
 INSTANTIATE_TEST_SUITE_P(
     TerminalInput, WithoutDisplay,
     ::testing::Values(NoDisplay{"end_of_input", "", 255}, NoDisplay{"other_key", "q", 255}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& entry) { return std::string(entry.param.what); });
 
 TEST(DisplayCheck, WithoutDisplayEnterGoesOnToTheReportAndTheVgaMessage) {
     ScratchDir dir;

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, SameEntry,
     ::testing::Values(KeyTwins{"help", {"1", "<F1>", ";"}}, KeyTwins{"mset", {"3", "<F3>", "="}},
                       KeyTwins{"jset", {"4", "<F4>", ">"}}, KeyTwins{"print", {"6", "<F6>", "@"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& entry) { return std::string(entry.param.name); });
 
 TEST(MainMenu, FirstArgumentWithoutAmpersandIsIgnored) {
     ScratchDir dir;

@@ -34,7 +34,7 @@ TEST_F(ConfigFile, ReadsOnlyWellFormedRecords) {
     const ReadCase cases[] = {
         {"mode 18", record(std::string("\x12\x00", 2)), 18},
         {"mode 0x105", record("\x05\x01"), 0x105},
-        {"number outside the table", record("\x00\x01"), 0x100},
+        {"number outside the table", record(std::string("\x00\x01", 2)), 0x100},
         {"longer file, valid start", record("\x03\x01") + "extra", 0x103},
         {"empty", "", -1},
         {"nine bytes", record("\x03\x01").substr(0, 9), -1},

@@ -58,8 +58,12 @@ TEST_F(TextLayer, FrameCoversTheWholeBorderAndIsOverwrittenByText) {
         EXPECT_EQ(bios::cell_character(row, 0), 0xBA) << row;
         EXPECT_EQ(bios::cell_character(row, 79), 0xBA) << row;
     }
-    for (int row : {0, 12, 24})
-        for (int column : {0, 40, 79}) EXPECT_EQ(bios::cell_attribute(row, column), 12);
+    for (int column : {0, 40, 79}) {
+        EXPECT_EQ(bios::cell_attribute(0, column), 12);
+        EXPECT_EQ(bios::cell_attribute(24, column), 12);
+    }
+    EXPECT_EQ(bios::cell_attribute(12, 0), 12);
+    EXPECT_EQ(bios::cell_attribute(12, 79), 12);
     EXPECT_EQ(bios::cell_character(12, 40), ' ');
 
     put_text(0, 78, 14, "ab");
@@ -90,11 +94,12 @@ TEST_F(TextLayer, TextModeMakesTheMenuColoursPure) {
     EXPECT_EQ(std::vector<int>(palette[14], palette[14] + 3), (std::vector<int>{63, 63, 0}));
 }
 
-TEST_F(TextLayer, GraphicsModeKeepsItsOwnPalette) {
-    set_mode(18);
-    gfx::remap_palette(12, gfx::colour_word(1, 2, 3));
-    set_mode(18);
-    EXPECT_NE(gfx::screen.palette[12][0], 63);  // only -1 remaps the menu colours
+TEST_F(TextLayer, GraphicsModeKeepsTheKitsPalette) {
+    gfx::set_video_mode(0x101);
+    std::vector<uint8_t> kit_palette(&gfx::screen.palette[0][0], &gfx::screen.palette[0][0] + 256 * 3);
+    set_mode(0x101);  // only the start-up mode gets the menu colours
+    EXPECT_EQ(std::vector<uint8_t>(&gfx::screen.palette[0][0], &gfx::screen.palette[0][0] + 256 * 3),
+              kit_palette);
 }
 
 struct ModeValues {

@@ -70,9 +70,10 @@ int pixels_in_cells(int row, int first_column, int last_column, int colour) {
 TEST_F(TitleScreen, CreditLinesInColourSixInsideTheFrame) {
     const int credit_end = 27 + static_cast<int>(std::string(title_credit).size()) - 1;
     EXPECT_LT(credit_end, 80 - 2);  // clear of the inner frame
-    for (int column = 29; column <= 50; ++column)  // blanks at 33, 38 and 41
-        if (column != 33 && column != 38 && column != 41)
-            EXPECT_GT(pixels_in_cells(25, column, column, 6), 0) << column;
+    for (int column = 29; column <= 50; ++column) {  // blanks at 33, 38 and 41
+        if (column == 33 || column == 38 || column == 41) continue;
+        EXPECT_GT(pixels_in_cells(25, column, column, 6), 0) << column;
+    }
     EXPECT_EQ(pixels_in_cells(25, 20, 28, 6), 0);
     EXPECT_EQ(pixels_in_cells(25, 51, 60, 6), 0);
     EXPECT_GT(pixels_in_cells(27, 27, 27, 6), 0);
