@@ -1,9 +1,12 @@
 // The sample command and palette files shipped in data/ read cleanly.
 #include <gtest/gtest.h>
 
+#include "engine/figure_state.h"
 #include "files/command_file.h"
 #include "files/in_scratch_dir.h"
 #include "palette/palette.h"
+#include "platform/graphics.h"
+#include "shell/display_check.h"
 
 namespace {
 
