@@ -7,7 +7,8 @@
 // i.e. the ellipse through the outer edges of the box's border pixels. Each
 // row is computed from |Y| alone and spans -X..X, so the figure is symmetric
 // about both axes by construction, and no pixel falls outside the box. Every
-// row keeps at least its middle pixel(s), so the shape touches all four sides.
+// row keeps at least its middle pixel(s) and the middle row(s) the whole
+// width, so the shape touches all four sides of its box.
 // Only rows on the screen are visited: a disk of radius 32767 centred far off
 // screen costs no more than the rows it shows.
 #include <algorithm>
@@ -29,15 +30,17 @@ struct Box {
 };
 
 // Largest doubled offset X, with the parity of the box width, of the row at
-// doubled offset Y; never less than the middle of the row.
+// doubled offset Y; never less than the middle of the row. The middle row(s)
+// span the whole width, so that flat boxes are touched at their sides too.
 int64_t half_span(const Box& box, int64_t y) {
+    const int64_t parity = (box.a - 1) & 1;  // the width's parity
+    if (y >= -1 && y <= 1) return box.a - 1;
     const uint128 a2 = static_cast<uint128>(box.a) * box.a, b2 = static_cast<uint128>(box.b) * box.b;
     const uint128 limit = (b2 - static_cast<uint128>(y * y)) * a2;  // X² B² <= limit
     auto fits = [&](int64_t x) { return static_cast<uint128>(x) * x * b2 <= limit; };
     auto x = static_cast<int64_t>(std::sqrt(static_cast<long double>(limit)) / box.b);
     while (x > 0 && !fits(x)) --x;
     while (fits(x + 1)) ++x;
-    const int64_t parity = (box.a - 1) & 1;  // the width's parity
     if ((x & 1) != parity) --x;
     return std::max(x, parity);
 }
