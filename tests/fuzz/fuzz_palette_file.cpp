@@ -1,0 +1,18 @@
+// Palette files from outside: every line, piece and number of them.
+#include "engine/figure_state.h"
+#include "fuzz_scratch.h"
+#include "palette/palette.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    enter_fuzz_scratch_dir();
+    set_mode(0x101);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    write_input("P.PAL", data, size);
+    if (load_palette_file("P.PAL") != 0) std::abort();  // an existing file always loads
+    fig.pal = 3;
+    apply_palette();
+    return 0;
+}
