@@ -8,6 +8,7 @@
 // Pixels of the rectangle that are off screen read as 0; drawing clips.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/kit_state.h"
@@ -44,34 +45,45 @@ void put_word(uint8_t* at, long value) {
 
 long get_word(const uint8_t* at) { return at[0] | at[1] << 8; }
 
-void pack_row(int left, int y, long width, uint8_t* row) {
-    if (!planar()) {
-        for (long i = 0; i < width; ++i) row[i] = static_cast<uint8_t>(std::max(get_pixel(left + static_cast<int>(i), y), 0));
-        return;
-    }
+// The colour indices of a row of the rectangle: 0 where it is off screen.
+void read_indices(int left, int y, long width, uint8_t* indices) {
+    std::fill(indices, indices + width, uint8_t{0});
+    if (y < 0 || y >= screen.height_px) return;
+    const long first = std::max<long>(0, -left), last = std::min<long>(width, screen.width_px - left);
+    if (first < last)
+        std::copy(screen.pixels + static_cast<size_t>(y) * screen.width_px + left + first,
+                  screen.pixels + static_cast<size_t>(y) * screen.width_px + left + last, indices + first);
+}
+
+// Draws the on-screen part of a row of indices, kept to the mode's colours.
+void write_indices(int left, int y, long width, const uint8_t* indices) {
+    const long first = std::max<long>(0, -left), last = std::min<long>(width, screen.width_px - left);
+    uint8_t* row = screen.pixels + static_cast<size_t>(y) * screen.width_px + left;
+    const auto mask = static_cast<uint8_t>(screen.colour_mask);
+    for (long i = first; i < last; ++i) row[i] = indices[i] & mask;
+}
+
+void pack_planes(const uint8_t* indices, long width, uint8_t* row) {
     const size_t plane_bytes = row_bytes(width) / 4;
-    std::fill(row, row + 4 * plane_bytes, uint8_t{0});
-    for (long i = 0; i < width; ++i) {
-        const int colour = std::max(get_pixel(left + static_cast<int>(i), y), 0);
-        const auto bit = static_cast<uint8_t>(0x80 >> (i & 7));
-        for (int plane = 0; plane < 4; ++plane)
-            if (colour >> plane & 1) row[(3 - plane) * plane_bytes + static_cast<size_t>(i / 8)] |= bit;
+    for (size_t byte = 0; byte < plane_bytes; ++byte) {
+        uint8_t planes[4] = {0, 0, 0, 0};
+        for (long i = static_cast<long>(byte) * 8; i < std::min<long>(width, static_cast<long>(byte) * 8 + 8); ++i) {
+            const auto bit = static_cast<uint8_t>(0x80 >> (i & 7));
+            for (int plane = 0; plane < 4; ++plane)
+                if (indices[i] >> plane & 1) planes[plane] |= bit;
+        }
+        for (int plane = 0; plane < 4; ++plane) row[(3 - plane) * plane_bytes + byte] = planes[plane];
     }
 }
 
-void unpack_row(int left, int y, long width, const uint8_t* row) {
+void unpack_planes(const uint8_t* row, long width, uint8_t* indices) {
     const size_t plane_bytes = row_bytes(width) / 4;
     for (long i = 0; i < width; ++i) {
-        const int x = left + static_cast<int>(i);
-        if (x < 0 || x >= screen.width_px) continue;
-        int colour = 0;
-        if (!planar()) {
-            colour = row[i];
-        } else {
-            for (int plane = 0; plane < 4; ++plane)
-                if (row[(3 - plane) * plane_bytes + static_cast<size_t>(i / 8)] & 0x80 >> (i & 7)) colour |= 1 << plane;
-        }
-        screen.pixels[static_cast<size_t>(y) * screen.width_px + x] = static_cast<uint8_t>(colour & screen.colour_mask);
+        const auto byte = static_cast<size_t>(i / 8);
+        const int bit = 7 - static_cast<int>(i & 7);
+        indices[i] = static_cast<uint8_t>((row[byte] >> bit & 1) << 3 | (row[plane_bytes + byte] >> bit & 1) << 2 |
+                                          (row[2 * plane_bytes + byte] >> bit & 1) << 1 |
+                                          (row[3 * plane_bytes + byte] >> bit & 1));
     }
 }
 
@@ -89,8 +101,12 @@ void get_image(coord x1, coord y1, coord x2, coord y2, uint8_t* block) {
     put_word(block + 2, e.height);
     put_word(block + 4, kit.bits_per_pixel);
     const size_t stride = row_bytes(e.width);
-    for (long r = 0; r < e.height; ++r)
-        pack_row(e.left, e.top + static_cast<int>(r), e.width, block + head_bytes + static_cast<size_t>(r) * stride);
+    std::vector<uint8_t> indices(static_cast<size_t>(e.width));
+    for (long r = 0; r < e.height; ++r) {
+        uint8_t* row = block + head_bytes + static_cast<size_t>(r) * stride;
+        read_indices(e.left, e.top + static_cast<int>(r), e.width, planar() ? indices.data() : row);
+        if (planar()) pack_planes(indices.data(), e.width, row);
+    }
 }
 
 void put_image(coord x, coord y, const uint8_t* block, size_t block_bytes) {
@@ -99,10 +115,13 @@ void put_image(coord x, coord y, const uint8_t* block, size_t block_bytes) {
     const size_t stride = row_bytes(width);
     if (stride == 0) return;
     const long whole_rows = std::min<long>(height, static_cast<long>((block_bytes - head_bytes) / stride));
+    std::vector<uint8_t> indices(static_cast<size_t>(width));
     for (long r = 0; r < whole_rows; ++r) {
         const int row_y = y + static_cast<int>(r);
         if (row_y < 0 || row_y >= screen.height_px) continue;
-        unpack_row(x, row_y, width, block + head_bytes + static_cast<size_t>(r) * stride);
+        const uint8_t* row = block + head_bytes + static_cast<size_t>(r) * stride;
+        if (planar()) unpack_planes(row, width, indices.data());
+        write_indices(x, row_y, width, planar() ? indices.data() : row);
     }
 }
 
