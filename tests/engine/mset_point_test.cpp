@@ -82,7 +82,10 @@ TEST_F(EngineTest, MsetPeriodOfNuclei) {
 
 // Schemes 2 and 3 differ only when the band number needs more than 16 bits:
 // at pixel distance 51017.96 (256 colours: band 51017) and 5101796.07
-// (16 colours: band 318862); below that they agree.
+// (16 colours: band 318862); below that they agree. Band 65532 cut to 16
+// bits is -4, which would give colour 4 - 4 = 0, an uncomputed pixel: it is
+// painted as interior. Distances beyond 32 bits keep cycling through the
+// bands (5.1e10 with 256 colours, band 318862254530 with 16).
 struct BandCase {
     int mode;
     double dx;
@@ -109,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Bands, DistanceBands,
                          ::testing::Values(BandCase{mode_640x480x256, 1e-3, 201, 105},
                                            BandCase{mode_640x480x256, 0.02, 118, 118},
                                            BandCase{mode_640x480x16, 1e-5, 14, 10},
-                                           BandCase{mode_640x480x16, 1e-3, 12, 12}));
+                                           BandCase{mode_640x480x16, 1e-3, 12, 12},
+                                           BandCase{mode_640x480x16, 4.8657117389207965e-05, 4, 3},
+                                           BandCase{mode_640x480x256, 1e-9, 84, 52},
+                                           BandCase{mode_640x480x16, 1e-11, 6, 2}));
 
 // A point whose orbit has not settled after 10 steps (c = 0.2499, next to
 // the cusp) runs through the period search of maxperiod 12: period colour

@@ -117,11 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { mset_scheme(1); fig.minrecur = 100000; }, 478, unset},
         FigureCase{"mset_off_axis",
                    [] {
-                       mset_scheme(4);
-                       fig.x_center = -0.743643887;
-                       fig.y_center = 0.131825904;
-                       fig.height = 0.01;
-                       fig.maxiter = 300;
+                       mset_scheme(1);
+                       fig.x_center = -0.5;
+                       fig.y_center = 0.9;
+                       fig.height = 0.6;
                    },
                    unset, unset},
         // Axis row 239 and column 319: the centre pixel is the point 0.
@@ -149,5 +148,26 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    478, 638}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// Far from the set: one evaluation whose disk (millions of pixels, beyond
+// the kit's 16-bit coordinates) covers the screen. Further out the distance
+// no longer fits 32 bits: no disk, and every pixel is evaluated alone.
+TEST_F(EngineTest, DisksBeyondSixteenBitCoordinates) {
+    const struct {
+        double centre;
+        unsigned long long evaluations;
+    } cases[] = {{1000.0, 1}, {1e12, 640ULL * 480}};
+    for (const auto& c : cases) {
+        use_mode(mode_640x480x16);
+        set_mset_defaults();
+        fig.color = 1;
+        fig.x_center = fig.y_center = c.centre;
+        fig.height = 1.0;
+        const unsigned long long before = point_evaluations;
+        ASSERT_EQ(compute_mset(), 0);
+        EXPECT_EQ(point_evaluations - before, c.evaluations) << c.centre;
+        EXPECT_EQ(count_colour(1), 640L * 480) << c.centre;
+    }
+}
 
 }  // namespace
