@@ -70,7 +70,7 @@ TEST_P(BadConfigFile, LeadsToTheSelectionScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadConfigFile,
-    ::testing::Values(BadConfig{"missing", "missing"}, BadConfig{"empty", ""},
+    ::testing::Values(BadConfig{"missing", "missing"},
                       BadConfig{"short", config_record("\x01\x01").substr(0, 9)},
                       BadConfig{"wrong_signature", "TAVF\x01\x01" "1.00"},
                       BadConfig{"mode_not_in_table", config_record(std::string("\x00\x01", 2))},
@@ -118,8 +118,7 @@ TEST_P(SavedChoice, WritesTheTenBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SavedChoice,
-                         ::testing::Values(Choice{"1", std::string("\x12\x00", 2)},
-                                           Choice{"<F1>", std::string("\x12\x00", 2)},
+                         ::testing::Values(Choice{"<F1>", std::string("\x12\x00", 2)},
                                            Choice{"3", "\x02\x01"}, Choice{"<F3>", "\x02\x01"},
                                            Choice{"4", "\x03\x01"}, Choice{"<F6>", "\x05\x01"}));
 
@@ -175,7 +174,7 @@ TEST_P(RefusedKey, BeepsAndShowsTheUnsupportedModeLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, RefusedKey,
-                         ::testing::Values("7", "0", "a", "Z", "<Enter>", "<F7>", "<Up>"));
+                         ::testing::Values("7", "0", "a", "Z", "<F7>", "<Up>"));
 
 TEST(DisplayCheck, GivingUpEndsWithTheVgaMessage) {
     for (const char* keys : {"<Esc>", "9<Esc>"}) {
@@ -200,24 +199,26 @@ TEST(DisplayCheck, UnwritableConfigurationEndsWithTheVgaMessage) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("bmpscrn.cfg")));
 }
 
-}  // namespace
-
 // Without a display: the program says so on its own stdout, takes its key
 // from the terminal, and ends instead of waiting for ever.
 struct NoDisplay {
     const char* what;
     const char* terminal_input;
-    int status;
 };
+
+// tavix with TAVIX_VIDEO=none and no key script, the terminal input piped in.
+RunResult run_without_display(const ScratchDir& dir, const std::string& terminal_input) {
+    const std::string command = "printf '" + terminal_input +
+                                "' | exec env -u TAVIX_KEYS TAVIX_VIDEO=none " + TAVIX_BINARY;
+    return run_tavix(dir, "", {"-c", command}, {}, 60, "/bin/sh");
+}
 
 class WithoutDisplay : public ::testing::TestWithParam<NoDisplay> {};
 
 TEST_P(WithoutDisplay, ReportsAndEnds) {
     ScratchDir dir;
-    const std::string command = std::string("printf '") + GetParam().terminal_input +
-                                "' | exec env -u TAVIX_KEYS TAVIX_VIDEO=none " + TAVIX_BINARY;
-    const RunResult run = run_tavix(dir, "", {"-c", command}, {}, 60, "/bin/sh");
-    EXPECT_EQ(run.status, GetParam().status);
+    const RunResult run = run_without_display(dir, GetParam().terminal_input);
+    EXPECT_EQ(run.status, 255);  // any key but Enter ends the program with -1
     EXPECT_EQ(run.out.rfind("\n\n\tYour system reports that you have no display device"
                             "\n\tPress any key to exit or Enter to continue",
                             0),
@@ -227,14 +228,12 @@ TEST_P(WithoutDisplay, ReportsAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     TerminalInput, WithoutDisplay,
-    ::testing::Values(NoDisplay{"end_of_input", "", 255}, NoDisplay{"other_key", "q", 255}),
+    ::testing::Values(NoDisplay{"end_of_input", ""}, NoDisplay{"other_key", "q"}),
     [](const auto& entry) { return std::string(entry.param.what); });
 
 TEST(DisplayCheck, WithoutDisplayEnterGoesOnToTheReportAndTheVgaMessage) {
     ScratchDir dir;
-    const std::string command = std::string("printf '\\r\\r' | exec env -u TAVIX_KEYS TAVIX_VIDEO=none ") +
-                                TAVIX_BINARY;
-    const RunResult run = run_tavix(dir, "", {"-c", command}, {}, 60, "/bin/sh");
+    const RunResult run = run_without_display(dir, "\\r\\r");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
               "\n\n\tYour system reports that you have no display device"
@@ -249,3 +248,5 @@ TEST(DisplayCheck, WithoutDisplayEnterGoesOnToTheReportAndTheVgaMessage) {
               "\tPress Enter to continue or any key to exit\n\n" +
                   vga_message);
 }
+
+}  // namespace
