@@ -27,7 +27,8 @@ struct Window {
 };
 void scroll_up(int lines, const Window& window, uint8_t attribute);
 
-// The character and attribute of a cell (text mode; 0 outside the grid).
+// The character and attribute of a cell of the text mode; 0 outside the
+// grid and in graphics modes, which keep no cell memory.
 uint8_t cell_character(int row, int column);
 uint8_t cell_attribute(int row, int column);
 int text_rows();
