@@ -63,10 +63,9 @@ TEST_P(RenderedFigure, EveryPixelComputedAndAxesAsExpected) {
     EXPECT_EQ(fig.mirror_col_sum, GetParam().mirror_col_sum);
 }
 
-// Disks of the passes without mirrors may reach into the mirrored rows; in
-// distance bands their colours differ from what they cover.
+// Disks of the passes without mirrors may reach into the mirrored rows, so
+// the figures here use schemes whose disks all have the colour they cover.
 TEST_P(RenderedFigure, MirroredPixelsAgree) {
-    if (fig.color == 2) GTEST_SKIP() << "disks of distance bands overlap";
     long pairs = 0;
     for (int row = 0; row <= fig.maxy; ++row)
         for (int col = 0; col <= fig.maxx; ++col) {
@@ -107,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Axis row 239: rows 0..238 mirrored onto 478..240, then 239, then 479.
         FigureCase{"mset_default_solid", [] { mset_scheme(1); }, 478, unset},
-        FigureCase{"mset_default_distance", [] { mset_scheme(2); }, 478, unset},
+        FigureCase{"mset_default_distance_points", [] { mset_scheme(3); }, 478, unset},
         FigureCase{"mset_default_periods", [] { mset_scheme(6); }, 478, unset},
         // Shifted, but mirrors would change the colours: plain plan.
         FigureCase{"mset_default_binary", [] { mset_scheme(5); }, 478, unset},
