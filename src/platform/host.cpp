@@ -32,7 +32,7 @@ std::unique_ptr<KeyScript> make_script(const char* text) {
 
 void at_exit() {
     Session& s = session();
-    if (s.record_bells) write_bell_count();
+    if (s.snapshots) write_bell_count();
     if (s.backend == Backend::window) window::close();
 }
 
@@ -62,8 +62,9 @@ void init(bool batch_mode) {
     const char* dir = std::getenv("TAVIX_SNAPSHOT_DIR");
     if (keys) s.script = make_script(keys);
     if (dir && *dir) s.snapshot_dir = dir;
-    s.snapshots = true;
-    s.record_bells = keys || dir;
+    // Snapshots and the bell count are for runs driven by a script or
+    // watched through a snapshot directory; a plain run leaves no such files.
+    s.snapshots = keys || dir;
     s.backend = choose_backend(std::getenv("TAVIX_VIDEO"), batch_mode);
     // Headless there is no one to type: no script is a script used up at once.
     if (s.backend == Backend::headless && !s.script) s.script = make_script("");
@@ -77,7 +78,6 @@ void start_headless(const char* key_script, const char* snapshot_dir) {
     s.backend = Backend::headless;
     s.script = make_script(key_script);
     s.snapshots = snapshot_dir != nullptr;
-    s.record_bells = snapshot_dir != nullptr;
     if (snapshot_dir) s.snapshot_dir = snapshot_dir;
 }
 

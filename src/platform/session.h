@@ -15,9 +15,8 @@ struct Session {
     Backend backend = Backend::none;
     std::unique_ptr<KeyScript> script;  // null: keys from the keyboard
     bool keyboard_took_over = false;    // the window's script was used up
-    bool snapshots = false;             // snapshots are written
+    bool snapshots = false;             // snapshots and the bell count are written
     std::string snapshot_dir = ".";
-    bool record_bells = false;          // a snapshot dir or a script is in use
     long bells = 0;
     bool screen_open = false;           // console output goes to the text cells
 };
