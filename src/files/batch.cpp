@@ -24,7 +24,6 @@ bool enter_figure_mode() {
     gfx::VideoConfig config;
     gfx::get_video_config(config);
     if (config.mode == default_mode && config.x_pixels > 0) return true;
-    gfx::set_video_mode(gfx::text_mode);
     console::err("unable to set graphics mode 0x%X for the batch run\n",
                  static_cast<unsigned>(default_mode));
     return false;

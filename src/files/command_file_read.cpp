@@ -95,13 +95,19 @@ void read_name(const char* line, char* output_name) {
     output_name[output_name_bytes - 1] = '\0';
 }
 
-// 0, or -1 when palette 3 is named without "map" and a readable file.
+// "%s %d %s %s" for palette 3: the number, then "map" and the file's name.
+// 0, or -1 when the line does not name a palette file that can be loaded.
 int read_pal(const char* line) {
     read_int(line, fig.pal);
     if (fig.pal != 3) return 0;
-    const Words words(line);
-    if (words.count < 4 || !starts_with(words.word[2], "map")) return -1;
-    return load_palette_file(words.word[3]) == 0 ? 0 : -1;
+    char word[line_bytes], map[line_bytes], file[line_bytes];
+    int number = 0;
+    const char* p = line;
+    if (!text_scan::scan_word(p, word, line_bytes) || !text_scan::scan_int(p, number) ||
+        !text_scan::scan_word(p, map, line_bytes) || !text_scan::scan_word(p, file, line_bytes) ||
+        !starts_with(map, "map"))
+        return -1;
+    return load_palette_file(file) == 0 ? 0 : -1;
 }
 
 int apply_line(const char* line, char* output_name) {

@@ -15,6 +15,7 @@
 #include "files/figure_file.h"
 #include "files/pending_file.h"
 #include "palette/palette.h"
+#include "platform/frame.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "shell/screen.h"
@@ -71,11 +72,6 @@ void print_info(const FigureHeader& h) {
     std::printf("map: %s\nimage_size: %d\n", map.c_str(), h.image_size);
 }
 
-// The 6-bit DAC component as 8 bits: the top bits repeated, so 63 is 255.
-uint8_t eight_bit(uint8_t component) {
-    return static_cast<uint8_t>(component << 2 | component >> 4);
-}
-
 // Draws the figure on the headless screen in its mode and palette.
 void show_figure(Figure& figure) {
     figure_header = figure.header;
@@ -96,7 +92,7 @@ bool write_png(const std::string& out) {
     image.colormap_entries = static_cast<png_uint_32>(gfx::screen.colour_mask + 1);
     std::vector<uint8_t> colormap;
     for (png_uint_32 i = 0; i < image.colormap_entries; ++i)
-        for (int k = 0; k < 3; ++k) colormap.push_back(eight_bit(gfx::screen.palette[i][k]));
+        for (int k = 0; k < 3; ++k) colormap.push_back(gfx::dac_to_8bit(gfx::screen.palette[i][k]));
     png_alloc_size_t bytes = 0;
     if (!png_image_write_to_memory(&image, nullptr, &bytes, 0, gfx::screen.pixels, 0, colormap.data()))
         return false;

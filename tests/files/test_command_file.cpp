@@ -150,6 +150,7 @@ TEST_F(CommandFile, UnusablePaletteThreeLinesFailTheRead) {
         EXPECT_EQ(read(std::string(line) + "\n"), -1) << line;
     }
     EXPECT_EQ(read("pal 3 mapping MY.PAL\n"), 0);
+    EXPECT_EQ(read("pal 3map MY.PAL\n"), 0);  // the number ends where its digits end
 }
 
 TEST_F(CommandFile, AMissingFileCannotBeOpened) {

@@ -5,8 +5,8 @@
 #include "fuzz_scratch.h"
 #include "platform/dosfs.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    enter_fuzz_scratch_dir();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    enter_fuzz_scratch_dir(argc, argv);
     write_input("MY.PAL", reinterpret_cast<const uint8_t*>("0,0,252\n"), 8);
     return 0;
 }

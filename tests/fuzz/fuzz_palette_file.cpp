@@ -3,8 +3,8 @@
 #include "fuzz_scratch.h"
 #include "palette/palette.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    enter_fuzz_scratch_dir();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    enter_fuzz_scratch_dir(argc, argv);
     set_mode(0x101);
     return 0;
 }
