@@ -1,0 +1,117 @@
+// The three input fields on the real text screen, driven by key scripts in
+// this process: the value stored, the result and the bells.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "explore/input_fields.h"
+#include "platform/bios.h"
+#include "platform/host.h"
+#include "shell/screen.h"
+
+namespace {
+
+struct FieldCase {
+    const char* name;
+    const char* keys;
+    bool real_field;
+    double initial;
+    int result;
+    double stored;
+    long bells;
+};
+
+class PromptedField : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(PromptedField, StoresOnlyWhatWasTypedBeforeEnter) {
+    const FieldCase& c = GetParam();
+    host::start_headless(c.keys);
+    set_mode(-1);
+    if (c.real_field) {
+        double value = c.initial;
+        EXPECT_EQ(read_real_field(4, "height   ", &value), c.result);
+        EXPECT_DOUBLE_EQ(value, c.stored);
+    } else {
+        int value = static_cast<int>(c.initial);
+        EXPECT_EQ(read_int_field(8, "maxiter  ", &value), c.result);
+        EXPECT_EQ(value, static_cast<int>(c.stored));
+    }
+    EXPECT_EQ(host::bells_rung(), c.bells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PromptedField,
+    ::testing::Values(
+        FieldCase{"enter_keeps", "<Enter>", true, 2.75, 0, 2.75, 0},
+        FieldCase{"typed_replaces", "0.5<Enter>", true, 2.75, 0, 0.5, 0},
+        FieldCase{"deleted_all_is_zero", "12<Bksp><Bksp><Enter>", true, 2.75, 0, 0.0, 0},
+        FieldCase{"lone_minus_is_zero", "-<Enter>", true, 2.75, 0, 0.0, 0},
+        FieldCase{"second_point_ends_the_number", "1.2.3<Enter>", true, 0.0, 0, 1.2, 0},
+        FieldCase{"exponent_refused", "1e3<Enter>", true, 0.0, 0, 13.0, 1},
+        FieldCase{"esc_keeps", "9<Esc>", true, 2.75, 1, 2.75, 0},
+        FieldCase{"line_feed_like_esc", "9<CtrlEnter>", true, 2.75, 1, 2.75, 1},
+        FieldCase{"left_arrow_one_bell_one_deletion", "12<Left><Enter>", false, 126, 0, 1, 1},
+        FieldCase{"delete_key", "12<Del><Enter>", false, 126, 0, 1, 1},
+        FieldCase{"seventh_digit", "9999999<Enter>", false, 126, 0, 999999, 1},
+        FieldCase{"no_minus", "-5<Enter>", false, 126, 0, 5, 1},
+        FieldCase{"backspace_on_empty", "<Bksp><Enter>", false, 126, 0, 126, 1},
+        FieldCase{"full_text_still_marks_typed", "0000009<Bksp><Enter>", false, 126, 0, 0, 1}),
+    [](const ::testing::TestParamInfo<FieldCase>& param_info) { return param_info.param.name; });
+
+std::string row_text(int row, int from, int count) {
+    std::string text;
+    for (int column = from; column < from + count; ++column)
+        text += static_cast<char>(bios::cell_character(row, column));
+    return text;
+}
+
+TEST(PromptedField, PromptHintAndEcho) {
+    host::start_headless("-0.75<Enter>12<Enter>");
+    set_mode(-1);
+    double x = -0.75;
+    ASSERT_EQ(read_real_field(4, "NEW x_center ", &x), 0);
+    EXPECT_EQ(row_text(4, 9, 58), "Enter NEW x_center  [current value: -0.75000000] >> -0.75 ");
+    int maxiter = 126;
+    ASSERT_EQ(read_int_field(8, "maxiter  ", &maxiter), 0);
+    EXPECT_EQ(row_text(8, 9, 37), "Enter maxiter   [default: 126] >> 12 ");
+}
+
+struct CellCase {
+    const char* name;
+    const char* keys;
+    int result;
+    int stored;
+    long bells;
+};
+
+class CellNumber : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(CellNumber, ReadsABareNumber) {
+    const CellCase& c = GetParam();
+    host::start_headless(c.keys);
+    set_mode(-1);
+    int value = -7;
+    EXPECT_EQ(read_cell_number(20, 40, &value), c.result);
+    EXPECT_EQ(value, c.stored);
+    EXPECT_EQ(host::bells_rung(), c.bells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CellNumber,
+    ::testing::Values(CellCase{"clipped", "999999<Enter>", 0, 32767, 0},
+                      CellCase{"empty_is_zero", "<Enter>", 0, 0, 0},
+                      CellCase{"seventh_digit_and_minus", "1234567-<Enter>", 0, 32767, 2},
+                      CellCase{"backspace", "12<Bksp><Bksp><Bksp>5<Enter>", 0, 5, 1},
+                      CellCase{"esc", "12<Esc>", 1, -7, 0},
+                      CellCase{"line_feed", "12<CtrlEnter>", 1, -7, 1}),
+    [](const ::testing::TestParamInfo<CellCase>& param_info) { return param_info.param.name; });
+
+TEST(CellNumber, EchoesAtTheCell) {
+    host::start_headless("42<Enter>");
+    set_mode(-1);
+    int value = 0;
+    ASSERT_EQ(read_cell_number(20, 40, &value), 0);
+    EXPECT_EQ(row_text(20, 40, 3), "42 ");
+}
+
+}  // namespace
