@@ -74,11 +74,15 @@ TEST_F(Measure, EnterAtTheStartShowsPeriodTwo) {
               readout_rows(coordinates(window, 319, 239), readout_rows_480));
 }
 
-// Left stops with a bell at px = 21; '4' from 31 is refused; J makes the JSet
-// of the cursor's point with the whole-JSet window.
+// Left stops with a bell at px = 21; '4' from 31 is refused; the point there
+// escapes; J makes the JSet of the cursor's point with the whole-JSet window.
 TEST_F(Measure, LimitsThenJMakesTheJSetOfThePoint) {
-    run_keys(shown + "<F5>" + repeat("<Left>", 300) + repeat("<Right>", 10) + "4J<snap:review>", 3);
+    run_keys(shown + "<F5>" + repeat("<Left>", 300) + repeat("<Right>", 10) +
+                 "4<Enter><snap:escaped>xJ<snap:review>",
+             3);
     EXPECT_EQ(run.bells, 1 + 2 + 1);
+    EXPECT_EQ(snapshot_rows(snap("escaped"), readout_rows_480),
+              readout_rows("point escaped", readout_rows_480));
     const Snapshot review = snap("review");
     EXPECT_TRUE(shows(review, 2, 34, "JSet Figure"));
     EXPECT_TRUE(shows(review, 6, 14, "c_real    = " + short_real(window.xmin + 31 * window.dx, 12) + " "));
@@ -100,12 +104,22 @@ TEST_F(Measure, EscLeavesThePictureUnchanged) {
     EXPECT_TRUE(same_pixels(before, snap("after")));
 }
 
-TEST(MeasureJSet, JOverAJSetRingsTheBell) {
+// Over a JSet the start point is 0, whose orbit for c = i ends in a cycle
+// of 2; fifty pixels right lies outside the filled JSet (which has no
+// interior): no period. 'j' is refused there.
+TEST(MeasureJSet, PeriodsAndNoJSetFromAJSet) {
     ScratchDir dir;
     write_config(dir);
-    const RunResult run = run_tavix(dir, and_leave(jset_defaults() + "<Enter><F5>Jj<Esc>"));
+    const RunResult run = run_tavix(
+        dir, and_leave(jset_defaults() + "<Enter><F5><Enter><snap:zero>x66666<Enter><snap:outside>xJj<Esc>"));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.bells, 1 + 2);
+    Snapshot zero, outside;
+    ASSERT_TRUE(load_snapshot(dir, "zero", zero));
+    ASSERT_TRUE(load_snapshot(dir, "outside", outside));
+    EXPECT_EQ(snapshot_rows(zero, readout_rows_480), readout_rows("period = 2", readout_rows_480));
+    EXPECT_EQ(snapshot_rows(outside, readout_rows_480),
+              readout_rows("no period found", readout_rows_480));
 }
 
 }  // namespace
