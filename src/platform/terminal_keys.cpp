@@ -61,11 +61,16 @@ void decode_escape() {
         return;
     }
     std::string text;
-    for (int byte; text.size() < 8 && (byte = read_byte()) >= 0;) {
+    for (int byte; text.size() < 8;) {
+        if ((byte = read_byte()) < 0) {
+            input_ended = true;
+            break;
+        }
         text += static_cast<char>(byte);
         const bool final_byte = text.size() > 1 && byte >= 0x40 && byte <= 0x7E;
         if (final_byte || (text.size() == 1 && byte != '[' && byte != 'O')) break;
     }
+    if (text.empty()) return pending.push_back(esc);  // Esc was the last key
     for (const Sequence& sequence : sequences) {
         if (text == sequence.text) {
             pending.push_back(0);
