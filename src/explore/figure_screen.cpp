@@ -4,7 +4,6 @@
 #include "explore/figure_screen.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "engine/figure_state.h"
 #include "engine/jset.h"
