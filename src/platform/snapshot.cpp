@@ -36,12 +36,17 @@ bool write_screen(const std::string& dir, const std::string& name) {
     int colours = gfx::screen.colour_mask + 1;
     const size_t count = static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height);
     for (size_t i = 0; i < count; ++i) colours = std::max(colours, frame.indices[i] + 1);
-    const std::string base = dir + "/" + name;
-    const bool png = write_indexed_png(base + ".png", frame.width, frame.height, frame.indices,
-                                       frame.rgb, colours);
-    std::ofstream text(base + ".txt", std::ios::binary | std::ios::trunc);
-    text << gfx::text_cells_utf8();
-    return png && text.good();
+    // Each file appears whole under its name, for whoever watches the
+    // directory while the program runs.
+    const std::string base = dir + "/" + name, part = dir + "/." + name + ".part";
+    bool written = write_indexed_png(part, frame.width, frame.height, frame.indices, frame.rgb, colours) &&
+                   std::rename(part.c_str(), (base + ".png").c_str()) == 0;
+    {
+        std::ofstream text(part, std::ios::binary | std::ios::trunc);
+        text << gfx::text_cells_utf8();
+        written = text.good() && written;
+    }
+    return std::rename(part.c_str(), (base + ".txt").c_str()) == 0 && written;
 }
 
 }  // namespace snapshot
