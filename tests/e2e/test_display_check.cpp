@@ -14,27 +14,10 @@ const std::string vga_message =
 
 std::string config_record(const std::string& mode_bytes) { return "TAVF" + mode_bytes + "0.97"; }
 
-// The colour of the text in a cell of a text-mode snapshot (8 x 16 glyphs on
-// colour 0): the highest index among its pixels.
-int cell_colour(const Snapshot& snap, int row, int column) {
-    int colour = 0;
-    for (int y = row * 16; y < row * 16 + 16; ++y)
-        for (int x = column * 8; x < column * 8 + 8; ++x) colour = std::max(colour, snap.pixel(x, y));
-    return colour;
-}
 
-// The text from a cell to the frame on the right, trailing blanks trimmed.
-std::string row_text(const Snapshot& snap, int row, int column) {
-    std::string text = snap.text_at(row, column);
-    const std::string frame = "║";
-    if (text.size() >= frame.size() && text.compare(text.size() - frame.size(), frame.size(), frame) == 0)
-        text.resize(text.size() - frame.size());
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
 
 bool shows_selection_screen(const Snapshot& snap) {
-    return row_text(snap, 2, 27) == "Select Default Video Mode";
+    return snap.row_text(2, 27) == "Select Default Video Mode";
 }
 
 TEST(DisplayCheck, ValidFileNamingAUsableModeIsSilent) {
@@ -46,7 +29,7 @@ TEST(DisplayCheck, ValidFileNamingAUsableModeIsSilent) {
     EXPECT_EQ(run.bells, 0);
     Snapshot snap;
     ASSERT_TRUE(load_snapshot(dir, "menu", snap));
-    EXPECT_EQ(row_text(snap, 4, 35), "MAIN MENU");
+    EXPECT_EQ(snap.row_text(4, 35), "MAIN MENU");
     EXPECT_EQ(dir.read("bmpscrn.cfg"), config_record("\x01\x01"));
 }
 
@@ -87,18 +70,18 @@ TEST(DisplayCheck, SelectionScreenTextsAndColours) {
     EXPECT_EQ(snap.width, 640);
     EXPECT_EQ(snap.height, 400);
     EXPECT_EQ(snap.text_at(0, 0).substr(0, 6), "╔═");
-    EXPECT_EQ(cell_colour(snap, 0, 0), 12);
-    EXPECT_EQ(row_text(snap, 2, 27), "Select Default Video Mode");
-    EXPECT_EQ(cell_colour(snap, 2, 27), 12);
-    EXPECT_EQ(row_text(snap, 4, 16), "This program supports the following video modes:");
-    EXPECT_EQ(cell_colour(snap, 4, 16), 14);
-    EXPECT_EQ(row_text(snap, 6, 18), "(1) VGA     VRES    16 color 640 x 480");
-    EXPECT_EQ(row_text(snap, 11, 18), "(6) SVGA    XRES   256 color 1024 x 768");
-    for (int row = 6; row <= 11; ++row) EXPECT_EQ(cell_colour(snap, row, 18), 12) << row;
-    EXPECT_EQ(row_text(snap, 14, 16), "Your Video ROM/BIOS reports that it supports the");
-    EXPECT_EQ(row_text(snap, 17, 16), "actually work.");
-    EXPECT_EQ(row_text(snap, 19, 16), "Enter the Selected Mode (1 to 6) >>");
-    EXPECT_EQ(cell_colour(snap, 19, 16), 14);
+    EXPECT_EQ(snap.cell_colour(0, 0), 12);
+    EXPECT_EQ(snap.row_text(2, 27), "Select Default Video Mode");
+    EXPECT_EQ(snap.cell_colour(2, 27), 12);
+    EXPECT_EQ(snap.row_text(4, 16), "This program supports the following video modes:");
+    EXPECT_EQ(snap.cell_colour(4, 16), 14);
+    EXPECT_EQ(snap.row_text(6, 18), "(1) VGA     VRES    16 color 640 x 480");
+    EXPECT_EQ(snap.row_text(11, 18), "(6) SVGA    XRES   256 color 1024 x 768");
+    for (int row = 6; row <= 11; ++row) EXPECT_EQ(snap.cell_colour(row, 18), 12) << row;
+    EXPECT_EQ(snap.row_text(14, 16), "Your Video ROM/BIOS reports that it supports the");
+    EXPECT_EQ(snap.row_text(17, 16), "actually work.");
+    EXPECT_EQ(snap.row_text(19, 16), "Enter the Selected Mode (1 to 6) >>");
+    EXPECT_EQ(snap.cell_colour(19, 16), 14);
 }
 
 struct Choice {
@@ -129,7 +112,7 @@ TEST(DisplayCheck, SavedFileMakesTheNextStartSilent) {
     EXPECT_EQ(again.status, 0);
     Snapshot snap;
     ASSERT_TRUE(load_snapshot(dir, "menu", snap));
-    EXPECT_EQ(row_text(snap, 4, 35), "MAIN MENU");
+    EXPECT_EQ(snap.row_text(4, 35), "MAIN MENU");
 }
 
 TEST(DisplayCheck, AnswersOtherThanYesKeepTheChoiceUnsaved) {
@@ -149,7 +132,7 @@ TEST(DisplayCheck, FunctionKeyAtTheSaveQuestionIsConsumedWhole) {
     EXPECT_EQ(run.status, 3);
     Snapshot snap;
     ASSERT_TRUE(load_snapshot(dir, "final", snap));
-    EXPECT_EQ(row_text(snap, 4, 35), "MAIN MENU");
+    EXPECT_EQ(snap.row_text(4, 35), "MAIN MENU");
     EXPECT_FALSE(dir.exists("bmpscrn.cfg"));
 }
 
@@ -162,15 +145,15 @@ TEST_P(RefusedKey, BeepsAndShowsTheUnsupportedModeLines) {
     EXPECT_EQ(run.bells, 1);
     Snapshot snap;
     ASSERT_TRUE(load_snapshot(dir, "refused", snap));
-    EXPECT_EQ(row_text(snap, 21, 21), "You have selected an unsupported mode.");
-    EXPECT_EQ(cell_colour(snap, 21, 21), 12);
-    EXPECT_EQ(row_text(snap, 22, 14), "Press any key to continue or Esc to Exit the program");
-    EXPECT_EQ(cell_colour(snap, 22, 14), 10);
-    EXPECT_EQ(cell_colour(snap, 22, 40), 10);
+    EXPECT_EQ(snap.row_text(21, 21), "You have selected an unsupported mode.");
+    EXPECT_EQ(snap.cell_colour(21, 21), 12);
+    EXPECT_EQ(snap.row_text(22, 14), "Press any key to continue or Esc to Exit the program");
+    EXPECT_EQ(snap.cell_colour(22, 14), 10);
+    EXPECT_EQ(snap.cell_colour(22, 40), 10);
     ASSERT_TRUE(load_snapshot(dir, "again", snap));
-    EXPECT_EQ(row_text(snap, 21, 1), "");  // erased up to the frame
-    EXPECT_EQ(row_text(snap, 22, 1), "");
-    EXPECT_EQ(row_text(snap, 19, 16), "Enter the Selected Mode (1 to 6) >>");
+    EXPECT_EQ(snap.row_text(21, 1), "");  // erased up to the frame
+    EXPECT_EQ(snap.row_text(22, 1), "");
+    EXPECT_EQ(snap.row_text(19, 16), "Enter the Selected Mode (1 to 6) >>");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, RefusedKey,
@@ -195,7 +178,7 @@ TEST(DisplayCheck, UnwritableConfigurationEndsWithTheVgaMessage) {
     EXPECT_EQ(run.bells, 1);
     Snapshot snap;
     ASSERT_TRUE(load_snapshot(dir, "trouble", snap));
-    EXPECT_EQ(row_text(snap, 22, 0), "Trouble Writing Disk.");  // at the cursor, after a line feed
+    EXPECT_EQ(snap.row_text(22, 0), "Trouble Writing Disk.");  // at the cursor, after a line feed
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("bmpscrn.cfg")));
 }
 

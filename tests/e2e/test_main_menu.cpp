@@ -11,24 +11,7 @@ namespace {
 
 const std::string valid_config = std::string("TAVF\x01\x01") + "0.97";
 
-// The text from a cell to the frame on the right, trailing blanks trimmed.
-std::string row_text(const Snapshot& snap, int row, int column) {
-    std::string text = snap.text_at(row, column);
-    const std::string frame = "║";
-    if (text.size() >= frame.size() && text.compare(text.size() - frame.size(), frame.size(), frame) == 0)
-        text.resize(text.size() - frame.size());
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
 
-// The colour of the text in a cell of a text-mode snapshot (8 x 16 glyphs on
-// colour 0): the highest index among its pixels.
-int cell_colour(const Snapshot& snap, int row, int column) {
-    int colour = 0;
-    for (int y = row * 16; y < row * 16 + 16; ++y)
-        for (int x = column * 8; x < column * 8 + 8; ++x) colour = std::max(colour, snap.pixel(x, y));
-    return colour;
-}
 
 // A start with a valid bmpscrn.cfg, so the menu comes straight after the title.
 RunResult run_menu(ScratchDir& dir, const std::string& keys,
@@ -60,9 +43,9 @@ TEST(MainMenu, ScreenTextsPositionsAndColours) {
         {21, 10, 14, "Select Item (Touch a Number Key or F-Key) >>"},
     };
     for (const MenuLine& line : lines) {
-        EXPECT_EQ(row_text(snap, line.row, line.column), line.text);
-        EXPECT_EQ(cell_colour(snap, line.row, line.column), line.colour) << line.text;
-        EXPECT_EQ(row_text(snap, line.row, 1).size(),
+        EXPECT_EQ(snap.row_text(line.row, line.column), line.text);
+        EXPECT_EQ(snap.cell_colour(line.row, line.column), line.colour) << line.text;
+        EXPECT_EQ(snap.row_text(line.row, 1).size(),
                   line.column - 1 + std::string(line.text).size());  // blank before the text
     }
     std::string top = "╔";
@@ -71,7 +54,7 @@ TEST(MainMenu, ScreenTextsPositionsAndColours) {
     EXPECT_EQ(snap.text_at(24, 0).substr(0, 3), "╚");
     EXPECT_EQ(snap.text_at(24, 79), "╝");
     for (int row : {0, 12, 24})
-        for (int column : {0, 79}) EXPECT_EQ(cell_colour(snap, row, column), 12);
+        for (int column : {0, 79}) EXPECT_EQ(snap.cell_colour(row, column), 12);
     // Pure menu colours whatever the display had before.
     const std::vector<uint8_t>& rgb = snap.palette_rgb;
     ASSERT_GE(rgb.size(), 15u * 3);
@@ -100,8 +83,8 @@ TEST(MainMenu, UndefinedKeysRingTheBellAndRedrawTheMenu) {
     EXPECT_EQ(run.bells, 5);
     Snapshot snap;
     ASSERT_TRUE(load_snapshot(dir, "menu", snap));
-    EXPECT_EQ(row_text(snap, 4, 35), "MAIN MENU");
-    EXPECT_EQ(row_text(snap, 21, 10), "Select Item (Touch a Number Key or F-Key) >>");
+    EXPECT_EQ(snap.row_text(4, 35), "MAIN MENU");
+    EXPECT_EQ(snap.row_text(21, 10), "Select Item (Touch a Number Key or F-Key) >>");
 }
 
 // Keys that share a code do the same thing: the digit, the function key and
@@ -146,7 +129,7 @@ TEST(MainMenu, FirstArgumentWithoutAmpersandIsIgnored) {
     EXPECT_EQ(run.status, 0);
     Snapshot snap;
     ASSERT_TRUE(load_snapshot(dir, "menu", snap));
-    EXPECT_EQ(row_text(snap, 4, 35), "MAIN MENU");
+    EXPECT_EQ(snap.row_text(4, 35), "MAIN MENU");
 }
 
 TEST(MainMenu, BatchRunThatCannotStartEndsWithStatusOne) {

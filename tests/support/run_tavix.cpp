@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -70,7 +71,13 @@ RunResult run_tavix(const ScratchDir& dir, const std::string& keys,
                                  "TAVIX_SNAPSHOT_DIR=" + dir.path(), "PATH=/usr/bin:/bin"};
     for (const char* keep : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
         if (const char* value = std::getenv(keep)) env.push_back(std::string(keep) + "=" + value);
-    env.insert(env.end(), extra_env.begin(), extra_env.end());
+    for (const std::string& entry : extra_env) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        env.erase(std::remove_if(env.begin(), env.end(),
+                                 [&](const std::string& e) { return e.compare(0, name.size(), name) == 0; }),
+                  env.end());
+        env.push_back(entry);
+    }
 
     const pid_t child = fork();
     if (child == 0) {
@@ -170,6 +177,22 @@ std::string Snapshot::text_at(int row, int column) const {
     const std::u32string line = decode_utf8(lines[static_cast<size_t>(row)]);
     if (column >= static_cast<int>(line.size())) return "";
     return encode_utf8(line.substr(static_cast<size_t>(column)));
+}
+
+std::string Snapshot::row_text(int row, int column) const {
+    std::string text = text_at(row, column);
+    const std::string frame = "\u2551";
+    if (text.size() >= frame.size() && text.compare(text.size() - frame.size(), frame.size(), frame) == 0)
+        text.resize(text.size() - frame.size());
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+int Snapshot::cell_colour(int row, int column) const {
+    int colour = 0;
+    for (int y = row * 16; y < row * 16 + 16 && y < height; ++y)
+        for (int x = column * 8; x < column * 8 + 8 && x < width; ++x) colour = std::max(colour, pixel(x, y));
+    return colour;
 }
 
 bool load_snapshot(const ScratchDir& dir, const std::string& name, Snapshot& snapshot) {

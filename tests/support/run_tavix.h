@@ -31,8 +31,9 @@ struct RunResult {
 };
 
 // Runs `program` (tavix by default) in `dir` with TAVIX_VIDEO=headless,
-// TAVIX_KEYS = the key script and TAVIX_SNAPSHOT_DIR = dir. Killed after
-// timeout_s seconds.
+// TAVIX_KEYS = the key script and TAVIX_SNAPSHOT_DIR = dir; entries of
+// extra_env ("NAME=value") add to or replace those. Killed after timeout_s
+// seconds.
 RunResult run_tavix(const ScratchDir& dir, const std::string& keys,
                     const std::vector<std::string>& args = {},
                     const std::vector<std::string>& extra_env = {},
@@ -48,6 +49,11 @@ struct Snapshot {
     int pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     // The text of row `row` from `column` on (empty past the end).
     std::string text_at(int row, int column) const;
+    // The same up to the menu frame on the right, trailing blanks trimmed.
+    std::string row_text(int row, int column) const;
+    // The colour of the text in a cell of a text-mode snapshot (8 x 16 glyphs
+    // on colour 0): the highest index among its pixels.
+    int cell_colour(int row, int column) const;
 };
 bool load_snapshot(const ScratchDir& dir, const std::string& name, Snapshot& snapshot);
 
