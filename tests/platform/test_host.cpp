@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Setup,
     ::testing::Values(SetupCase{"unknown key", "1<Bogus>", {}, 2, "<Bogus>"},
                       SetupCase{"unclosed key", "<Enter", {}, 2, "<lt>"},
-                      SetupCase{"snapshot outside the dir", "<snap:../x>", {}, 2, "plain file name"}));
+                      SetupCase{"snapshot outside the dir", "<snap:../x>", {}, 2, "plain file name"},
+                      SetupCase{"unknown video", "", {"TAVIX_VIDEO=vga"}, 2, "TAVIX_VIDEO"}));
 
 // Headless, a script used up at the first key ends the run with a final
 // snapshot. bmpscrn.cfg is missing, so that key is the mode selection.
