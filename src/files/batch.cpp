@@ -20,10 +20,7 @@ namespace {
 // Batch mode skips the display check, so the mode may be one this display
 // cannot show: then nothing is computed and the run fails.
 bool enter_figure_mode() {
-    set_mode(default_mode);
-    gfx::VideoConfig config;
-    gfx::get_video_config(config);
-    if (config.mode == default_mode && config.x_pixels > 0) return true;
+    if (set_mode(default_mode) == default_mode) return true;  // it reports the mode it set
     console::err("unable to set graphics mode 0x%X for the batch run\n",
                  static_cast<unsigned>(default_mode));
     return false;
