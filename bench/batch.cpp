@@ -113,13 +113,14 @@ BENCHMARK(BM_BatchAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// Every C++ allocation of the process is counted.
-void* operator new(size_t bytes) {
+// Every C++ allocation of the process is counted. The replacements stay out
+// of line: inlined, the compiler would pair the library's new with free().
+[[gnu::noinline]] void* operator new(size_t bytes) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(bytes ? bytes : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

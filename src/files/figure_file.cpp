@@ -38,8 +38,12 @@ void header_from_state() {
     h.xmin = fig.xmin;
     h.ymax = fig.ymax;
     h.ymin = fig.ymin;
-    // Without a user palette the field keeps what the record held before.
-    if (fig.pal == 3) std::strncpy(h.map, fig.map, sizeof h.map);
+    // Without a user palette the field keeps what the record held before;
+    // with one it takes at most 12 characters, zero-filled behind them.
+    if (fig.pal == 3) {
+        std::memset(h.map, 0, sizeof h.map);
+        std::memcpy(h.map, fig.map, strnlen(fig.map, sizeof h.map));
+    }
     h.image_size = fig.image_size;
 }
 

@@ -2,7 +2,9 @@
 // colours, the header as text, and refused files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 
 #include "e2e/figure_bytes.h"
@@ -30,7 +32,7 @@ std::string make_figure(const Made& m, int pal, int color, const char* map = "")
     h.maxx = m.width - 1, h.maxy = m.height - 1;
     h.color = color, h.pal = pal, h.maxiter = 77;
     h.height = 2.75, h.x_center = -0.75;
-    std::strncpy(h.map, map, sizeof h.map);
+    std::memcpy(h.map, map, std::min(std::strlen(map), sizeof h.map));  // zero-padded, maybe no zero
     const int plane_bytes = m.width / 8;
     const int row_bytes = m.bits == 8 ? m.width : 4 * plane_bytes;
     std::string block(6 + static_cast<size_t>(row_bytes) * m.height, '\0');

@@ -97,12 +97,14 @@ TEST_F(HeaderCopies, MapAndReservedBytesKeepTheRecordsValueWithoutPaletteThree) 
     fig.pal = 1;
     header_from_state();
     EXPECT_EQ(std::string(figure_header.map, 12), std::string("OLD.PAL\0\0\0\0\0", 12));
-    EXPECT_EQ(figure_header.reserved1[7], 0xAA);
-    EXPECT_EQ(figure_header.reserved2[3], 0xBB);
+    EXPECT_EQ(std::string(figure_header.reserved1, figure_header.reserved1 + 8), std::string(8, '\xAA'));
+    EXPECT_EQ(std::string(figure_header.reserved2, figure_header.reserved2 + 4), std::string(4, '\xBB'));
 
     fig.pal = 3;
+    std::memcpy(figure_header.map, "LONGNAME.PAL", 12);
     header_from_state();
     EXPECT_EQ(std::string(figure_header.map, 12), std::string("NEW.PAL\0\0\0\0\0", 12));
+    EXPECT_EQ(figure_header.reserved1[0], 0xAA);
     std::strcpy(fig.map, "ABCDEFGH.PAL");
     header_from_state();
     EXPECT_EQ(std::string(figure_header.map, 12), "ABCDEFGH.PAL");  // no terminating zero

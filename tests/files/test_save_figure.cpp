@@ -101,6 +101,22 @@ TEST_F(SaveFigure, SixteenColourRowsAreBitPlanesThreeToZero) {
     EXPECT_EQ(static_cast<uint8_t>(bytes[row + 240]), 0x80);  // plane 0
 }
 
+// The record's reserved bytes and map (without palette 3) are those of the
+// figure file read last; a save writes them as they are.
+TEST_F(SaveFigure, ReservedBytesAndAnUnusedMapComeFromTheRecord) {
+    set_mode(18);
+    default_mode = 18;
+    fig.pal = 1;
+    std::memcpy(figure_header.map, "READ.PAL\0\0\0\0", 12);
+    for (int k = 0; k < 8; ++k) figure_header.reserved1[k] = static_cast<uint8_t>(0xA0 + k);
+    for (int k = 0; k < 4; ++k) figure_header.reserved2[k] = static_cast<uint8_t>(0xB0 + k);
+    ASSERT_EQ(save("RES"), 1);
+    const std::string bytes = slurp_file("RES.BMP");
+    EXPECT_EQ(bytes.substr(149, 12), std::string("READ.PAL\0\0\0\0", 12));
+    EXPECT_EQ(bytes.substr(161, 8), "\xA0\xA1\xA2\xA3\xA4\xA5\xA6\xA7");
+    EXPECT_EQ(bytes.substr(173, 4), "\xB0\xB1\xB2\xB3");
+}
+
 TEST_F(SaveFigure, ATakenNameGoesToTheSmallestFreeTmpName) {
     set_mode(18);
     dir_.write("FIG1.BMP", "keep");
