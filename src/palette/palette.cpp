@@ -28,15 +28,6 @@ constexpr uint32_t period_colours[] = {
     gfx::colour_word(0, 42, 42), gfx::colour_word(42, 0, 42), gfx::colour_word(5, 5, 5),
 };
 
-void show_stand_by_message() {
-    gfx::clear_screen();
-    gfx::set_color(2);
-    // x from the vertical and y from the horizontal pixel count: (96, 80) in 640 x 480.
-    const auto x = static_cast<gfx::coord>((fig.maxy + 1) / 5);
-    const auto y = static_cast<gfx::coord>((fig.maxx + 1) / 8);
-    gfx::draw_vector_text(x, y, "Redefining palette, please stand by . . .");
-}
-
 void apply_scheme_palette() {
     gfx::remap_palette(1, dark_blue);
     gfx::remap_palette(2, yellow);
@@ -60,6 +51,15 @@ void apply_scheme_palette() {
 
 }  // namespace
 
+void show_palette_message() {
+    gfx::clear_screen();
+    gfx::set_color(2);
+    // x from the vertical and y from the horizontal pixel count: (96, 80) in 640 x 480.
+    const auto x = static_cast<gfx::coord>((fig.maxy + 1) / 5);
+    const auto y = static_cast<gfx::coord>((fig.maxx + 1) / 8);
+    gfx::draw_vector_text(x, y, "Redefining palette, please stand by . . .");
+}
+
 uint32_t sine_ramp_colour(int i, int colours) {
     const double n = colours;
     const int a = static_cast<int>(std::floor((n + 6.0) / 3.0 + 1));
@@ -77,7 +77,7 @@ void apply_palette() {
         gfx::remap_palette(3, red);
         return;
     }
-    show_stand_by_message();
+    show_palette_message();
     if (fig.pal == 3)
         gfx::remap_all_palette(user_palette);
     else

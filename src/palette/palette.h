@@ -8,6 +8,8 @@ extern int palette_file_loaded;
 extern const char* const palette_names[3];
 
 void apply_palette();
+// The stand-by text that apply_palette shows while it recomputes a palette.
+void show_palette_message();
 int load_palette_file(const char* name);  // 0 done, -1 cannot be opened
 
 // The dark ramp of the distance-estimate schemes: the colour word of colour

@@ -1,8 +1,10 @@
 // The three palette choices on the screen and the sine ramp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/figure_state.h"
@@ -52,7 +54,7 @@ TEST(SineRamp, SixteenColoursGiveTheKnownTable) {
 TEST(SineRamp, TwoHundredFiftySixColoursAtLandmarks) {
     // a = 88 (green starts after it), b = 170 (red stops there).
     const struct { int i; Rgb colour; } landmarks[] = {
-        {4, {0, 0, 15}},   {87, {9, 0, 16}},  {88, {9, 0, 16}},  {100, {9, 2, 16}},
+        {4, {0, 0, 15}},   {30, {4, 0, 15}},  {87, {9, 0, 16}},  {88, {9, 0, 16}},  {100, {9, 2, 16}},
         {170, {0, 9, 18}}, {200, {0, 8, 18}}, {255, {0, 0, 19}},
     };
     for (const auto& l : landmarks) EXPECT_EQ(rgb(sine_ramp_colour(l.i, 256)), l.colour) << l.i;
@@ -103,6 +105,36 @@ TEST_P(SchemePalette, ChangesTheFixedEntriesAndTheSchemeOnes) {
     EXPECT_EQ(gfx::get_pixel(100, 85), 0) << "the stand-by message is cleared again";
 }
 
+// The stand-by text: colour 2, its top-left corner at x = y pixels / 5 and
+// y = x pixels / 8, on a screen cleared first; apply_palette clears it again.
+TEST_F(PaletteOnScreen, TheStandByMessageStandsAtItsCornerUntilTheNewPalette) {
+    const struct { int mode, pal, x, y; } corners[] = {
+        {18, 1, 96, 80}, {0x103, 3, 120, 100}, {0x105, 1, 153, 128}};
+    for (const auto& c : corners) {
+        enter_mode(c.mode, c.pal, 2);
+        gfx::set_color(7);
+        gfx::rectangle(gfx::Fill::interior, 0, 0, 5, 5);
+        show_palette_message();
+        int left = gfx::screen.width_px, top = gfx::screen.height_px;
+        for (int y = 0; y < gfx::screen.height_px; ++y)
+            for (int x = 0; x < gfx::screen.width_px; ++x) {
+                const int pixel = gfx::get_pixel(x, y);
+                if (pixel == 0) continue;
+                ASSERT_EQ(pixel, 2) << c.mode << " at " << x << "," << y;
+                left = std::min(left, x), top = std::min(top, y);
+            }
+        EXPECT_GE(left, c.x) << c.mode;
+        EXPECT_LE(left, c.x + char_width / 2) << c.mode;
+        EXPECT_GE(top, c.y) << c.mode;
+        EXPECT_LE(top, c.y + char_height / 2) << c.mode;
+
+        apply_palette();
+        const size_t count = static_cast<size_t>(gfx::screen.width_px) * gfx::screen.height_px;
+        EXPECT_EQ(std::count(gfx::screen.pixels, gfx::screen.pixels + count, 0),
+                  static_cast<long>(count)) << c.mode << ": the screen is clear again";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Schemes, SchemePalette,
     ::testing::Values(
@@ -113,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {12, {5, 5, 5}}}},
         SchemeCase{2, {{4, {3, 0, 15}}, {5, {6, 0, 15}}, {6, {8, 0, 16}}, {7, {9, 0, 16}},
                        {8, {9, 0, 16}}, {9, {8, 3, 17}}, {10, {0, 6, 17}}, {11, {0, 8, 18}},
-                       {12, {0, 9, 18}}, {13, {0, 9, 18}}, {14, {0, 8, 19}}, {15, {0, 5, 19}}}}));
+                       {12, {0, 9, 18}}, {13, {0, 9, 18}}, {14, {0, 8, 19}}, {15, {0, 5, 19}}}}),
+    [](const auto& test) { return "scheme_" + std::to_string(test.param.color); });
 
 TEST_F(PaletteOnScreen, SchemeThreeRampsEveryEntryOfA256ColourMode) {
     std::vector<Rgb> expected = enter_mode(0x101, 1, 3);
