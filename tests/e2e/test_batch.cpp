@@ -102,9 +102,7 @@ TEST(Batch, AnUnusablePaletteLineEndsWith255AndComputesNothing) {
 TEST(Batch, WithoutAnyDisplayTheRunFailsAndSavesNothing) {
     ScratchDir dir;
     dir.write("M.CMD", "maxi 20\n");
-    // Through env(1): the variable must replace the headless one run_tavix sets.
-    const RunResult run =
-        run_tavix(dir, "", {"TAVIX_VIDEO=none", TAVIX_BINARY, "&M.CMD"}, {}, 60, "/usr/bin/env");
+    const RunResult run = run_tavix(dir, "", {"&M.CMD"}, {"TAVIX_VIDEO=none"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("unable to set graphics mode 0x12"), std::string::npos) << run.err;
     EXPECT_FALSE(any_figure_file(dir));

@@ -2,7 +2,9 @@
 // unreadable values, palette lines) and the written lines.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <string>
 
 #include "files/command_file.h"
 #include "files/figure_fixture.h"
@@ -17,7 +19,8 @@ class CommandFile : public InScratchDir {
 protected:
     void SetUp() override {
         InScratchDir::SetUp();
-        std::memset(&fig, 0, sizeof fig);
+        set_distinct_parameters();  // every field unlike its default
+        fig.type = 0;               // as in a fresh program
         default_mode = 0x103;
         palette_file_loaded = 0;
     }
@@ -52,8 +55,22 @@ TEST_F(CommandFile, ATypeJLineGivesTheJSetDefaultsWhereverItStands) {
     EXPECT_EQ(fig.height, 3.0);
     EXPECT_EQ(fig.c_real, 0.0);
     EXPECT_EQ(fig.c_imag, 1.0);
+    EXPECT_EQ(fig.y_center, 0.0);
     EXPECT_EQ(fig.maxiter, 50);
     EXPECT_EQ(fig.maxperiod, 4);
+    EXPECT_EQ(fig.thickness, 0.3);
+    EXPECT_EQ(fig.minrecur, 1);
+    EXPECT_EQ(fig.color, 1);
+    EXPECT_EQ(fig.pal, 1);
+    EXPECT_EQ(default_mode, 18);
+    EXPECT_STREQ(output_name, "JSET_TMP");
+}
+
+TEST_F(CommandFile, WithoutATypeLineTheTypeHeldBeforeDecides) {
+    fig.type = 'J';
+    ASSERT_EQ(read("maxi 5\n"), 0);
+    EXPECT_EQ(fig.type, 'J');
+    EXPECT_EQ(fig.height, 3.0);
     EXPECT_STREQ(output_name, "JSET_TMP");
 }
 
@@ -116,7 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
         KeywordCase{"palette 5", [] { return fig.pal == 5; }},
         KeywordCase{" maxi 5", [] { return fig.maxiter == 100; }},  // keywords start the line
         KeywordCase{"MAXI 5", [] { return fig.maxiter == 100; }},   // exact case
-        KeywordCase{"File: maxi.BMP", [] { return fig.maxiter == 100; }}));
+        KeywordCase{"File: maxi.BMP", [] { return fig.maxiter == 100; }}),
+    [](const auto& test) {
+        std::string name = std::to_string(test.index) + "_";
+        for (const char* c = test.param.line; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 TEST_F(CommandFile, LaterLinesOverrideEarlierOnes) {
     ASSERT_EQ(read("maxi 10\nname A\nmaxi 20\nloc 1 2 3\nname B\nloc 4\n"), 0);
