@@ -21,8 +21,8 @@ void set_provisional_dx() { fig.dx = aspect_ratio * fig.height / fig.maxx; }
 void prepare_figure_constants() {
     fig.dx2 = fig.dx * fig.dx;
     fig.four_dx = 4.0 * fig.dx;
-    // An orbit that escaped with |z| = sqrt(535.5) + 3 and has this
-    // derivative lies exactly `thickness` pixels from the set.
+    // An orbit that escaped with |z| = 538.5 (the escape bound plus 3) and
+    // has this derivative lies exactly `thickness` pixels from the set.
     const double e = escape_bound + 3.0;
     const double limit = 2.0 * e * std::log(e);
     const double ratio = limit / (fig.four_dx * fig.thickness);

@@ -33,19 +33,23 @@ TEST_F(JsetPoint, CriticalOrbitOfCEqualsI) {
 }
 
 // For c = 1 every orbit escapes. One that starts within 0.1 of the critical
-// point gets no disk in the disk schemes; one that starts further out does.
+// point, or passes within 0.1 of it later, gets no disk in the disk schemes;
+// one that stays further away does. Its colour is still that of its pixel
+// distance: (0.01, 1) steps to (0.0001, 0.02) and escapes some 1000 pixels
+// away from the set.
 TEST_F(JsetPoint, NearCriticalOrbitsGetNoDisk) {
+    const struct {
+        double x, y;
+        bool disk;
+    } starts[] = {{0.05, 0.0, false}, {0.5, 0.0, true}, {0.01, 1.0, false}, {0.3, 1.0, true}};
     for (int scheme : {1, 2}) {
-        jset_window(1.0, 0.0, scheme);
-        EXPECT_EQ(evaluate_at(0.05, 0.0), 0) << scheme;
-        const int near_colour = gfx::get_color();
-        EXPECT_GT(evaluate_at(0.5, 0.0), 0) << scheme;
-        EXPECT_NE(near_colour, 2) << scheme;
-        EXPECT_NE(near_colour, 0) << scheme;
+        for (const auto& start : starts) {
+            jset_window(1.0, 0.0, scheme);
+            EXPECT_EQ(evaluate_at(start.x, start.y) > 0, start.disk) << scheme << " " << start.x;
+            const int colour = gfx::get_color();
+            EXPECT_TRUE(scheme == 1 ? colour == 1 : colour >= 4) << scheme << " " << start.x;
+        }
     }
-    jset_window(1.0, 0.0, 1);
-    evaluate_at(0.05, 0.0);
-    EXPECT_EQ(gfx::get_color(), 1);
 }
 
 TEST_F(JsetPoint, EscapeTimeAndBinaryColours) {

@@ -16,6 +16,10 @@ struct PointCase {
     int scheme;
     int colour;
     int radius;
+    // The default figure's, unless a case needs others.
+    int maxiter = 126;
+    int maxperiod = 10;
+    double thickness = 0.25;
 };
 
 void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
@@ -25,6 +29,10 @@ class MsetPoint : public EngineTest, public ::testing::WithParamInterface<PointC
 TEST_P(MsetPoint, ColourAndRadius) {
     const PointCase& c = GetParam();
     default_mset_window(c.scheme);
+    fig.maxiter = c.maxiter;
+    fig.maxperiod = c.maxperiod;
+    fig.thickness = c.thickness;
+    prepare_figure_constants();
     put_pixel_zero_at(c.x, c.y);
     const int radius = evaluate_mset_point(0, 0);
     EXPECT_EQ(gfx::get_color(), c.colour);
@@ -59,7 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"binary_above", 0.0, 30.0, 5, 1, 0},
         PointCase{"binary_on_axis", 30.0, 0.0, 5, 4, 0},
         PointCase{"binary_below", 0.0, -30.0, 5, 4, 0},
-        PointCase{"unknown_scheme_is_binary", 0.0, 30.0, 9, 1, 0}),
+        PointCase{"unknown_scheme_is_binary", 0.0, 30.0, 9, 1, 0},
+        // The interior stage's ways out. c = 1 after one step: r0 = 1, then
+        // 2 and 5, which lies more than sqrt(10) away at i = 1: colour 4.
+        PointCase{"left_too_far_periods", 1.0, 0.0, 6, 4, 0, 1},
+        PointCase{"left_too_far_solid", 1.0, 0.0, 1, 3, 0, 1},
+        // The 2-cycle closes at i = 1 = maxperiod: no period, no disk.
+        PointCase{"cycle_closing_at_maxperiod", -1.0, 0.0, 6, 4, 0, 126, 1},
+        PointCase{"cycle_closing_below_maxperiod", -1.0, 0.0, 6, 4, 10, 126, 2},
+        // c = i lands on the repelling 2-cycle -1 + i, -i (multiplier 4 + 4i):
+        // no estimate, and colour 3 rather than the period colour 4.
+        PointCase{"repelling_cycle_periods", 0.0, 1.0, 6, 3, 0, 126, 10, 0.0},
+        // Multiplier 0.97: after 126 steps the orbit is within a pixel of
+        // its fixed point but not within period_tol2; the attracting test
+        // finds period 1 (colour 3) where the tolerance alone would run
+        // through all steps (colour 14).
+        PointCase{"weakly_attracting_fixed_point", 0.249775, 0.0, 6, 3, 0}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Landmarks: nuclei of known periods, as the period search finds them.
@@ -87,10 +110,13 @@ TEST_F(EngineTest, MsetPeriodOfNuclei) {
 // painted as interior. Distances beyond 32 bits keep cycling through the
 // bands (5.1e10 with 256 colours, band 318862254530 with 16).
 struct BandCase {
+    const char* name;
     int mode;
     double dx;
     int disks_colour, points_colour;
 };
+
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 
 class DistanceBands : public EngineTest, public ::testing::WithParamInterface<BandCase> {};
 
@@ -108,14 +134,16 @@ TEST_P(DistanceBands, SixteenBitCutOfPointScheme) {
     EXPECT_EQ(gfx::get_color(), c.points_colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, DistanceBands,
-                         ::testing::Values(BandCase{mode_640x480x256, 1e-3, 201, 105},
-                                           BandCase{mode_640x480x256, 0.02, 118, 118},
-                                           BandCase{mode_640x480x16, 1e-5, 14, 10},
-                                           BandCase{mode_640x480x16, 1e-3, 12, 12},
-                                           BandCase{mode_640x480x16, 4.8657117389207965e-05, 4, 3},
-                                           BandCase{mode_640x480x256, 1e-9, 84, 52},
-                                           BandCase{mode_640x480x16, 1e-11, 6, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Bands, DistanceBands,
+    ::testing::Values(BandCase{"cut_256_colours", mode_640x480x256, 1e-3, 201, 105},
+                      BandCase{"below_cut_256_colours", mode_640x480x256, 0.02, 118, 118},
+                      BandCase{"cut_16_colours", mode_640x480x16, 1e-5, 14, 10},
+                      BandCase{"below_cut_16_colours", mode_640x480x16, 1e-3, 12, 12},
+                      BandCase{"cut_onto_colour_0", mode_640x480x16, 4.8657117389207965e-05, 4, 3},
+                      BandCase{"beyond_32_bits_256_colours", mode_640x480x256, 1e-9, 84, 52},
+                      BandCase{"beyond_32_bits_16_colours", mode_640x480x16, 1e-11, 6, 2}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // A point whose orbit has not settled after 10 steps (c = 0.2499, next to
 // the cusp) runs through the period search of maxperiod 12: period colour

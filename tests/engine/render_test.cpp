@@ -125,9 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Axis row 239 and column 319: the centre pixel is the point 0.
         FigureCase{"jset_default", [] { set_jset_defaults(); fig.color = 1; }, 478, 638},
         FigureCase{"jset_default_binary", [] { set_jset_defaults(); fig.color = 5; }, 478, 638},
-        FigureCase{"jset_axes_high_left",
-                   [] { set_jset_defaults(); fig.color = 1; fig.x_center = 0.5; fig.y_center = -0.5; },
-                   320, 480},
+        // The other three cases of the plan: RY and CX beyond maxy, maxx.
+        FigureCase{"jset_axes_low_left",
+                   [] { set_jset_defaults(); fig.color = 1; fig.x_center = 0.5; fig.y_center = 0.5; },
+                   638, 480},
         FigureCase{"jset_axes_low_right",
                    [] { set_jset_defaults(); fig.color = 1; fig.x_center = -0.5; fig.y_center = 0.5; },
                    638, 798},
