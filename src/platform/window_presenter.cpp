@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "platform/frame.h"
 #include "platform/graphics.h"
@@ -30,35 +31,92 @@ void initial_size(int& width, int& height) {
     height = base_height * scale;
 }
 
+// The texture format that the renderer takes without converting it: the
+// OpenGL renderers (Mesa's software OpenGL under Xvfb among them) store
+// textures as bytes R, G, B, A, and swizzling the other order costs four
+// times as much per upload; the software renderer blits to a window
+// surface whose pixels are 0xXXRRGGBB words.
+Uint32 texture_format_for(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0)
+        return SDL_PIXELFORMAT_ABGR8888;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 void convert_palette(const gfx::Frame& frame) {
+    const std::unique_ptr<SDL_PixelFormat, void (*)(SDL_PixelFormat*)> format(
+        SDL_AllocFormat(state.texture_format), SDL_FreeFormat);
+    if (!format) return;
     for (int i = 0; i < 256; ++i)
-        state.colours[i] = 0xFF000000u | Uint32{frame.rgb[i][0]} << 16 | Uint32{frame.rgb[i][1]} << 8 |
-                           frame.rgb[i][2];
+        state.colours[i] = SDL_MapRGBA(format.get(), frame.rgb[i][0], frame.rgb[i][1], frame.rgb[i][2], 255);
     state.palette_serial = gfx::screen.palette_serial;
     state.palette_valid = true;
+    state.texture_valid = false;
 }
 
 bool fit_texture(int width, int height) {
     if (state.texture && state.texture_width == width && state.texture_height == height) return true;
     if (state.texture) SDL_DestroyTexture(state.texture);
-    state.texture = SDL_CreateTexture(state.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, width, height);
+    state.texture = SDL_CreateTexture(state.renderer, state.texture_format, SDL_TEXTUREACCESS_STREAMING,
+                                      width, height);
     state.texture_width = width;
     state.texture_height = height;
+    state.shown.assign(static_cast<size_t>(width) * height, 0);
+    state.texture_valid = false;
     return state.texture != nullptr;
 }
 
-void copy_pixels(const gfx::Frame& frame) {
+// Rows first..last of the frame, inclusive; none when first > last.
+struct Rows {
+    int first, last;
+};
+
+// The band of rows where the frame differs from what the texture holds:
+// between two presents a computation changes a few rows, and converting
+// and uploading only those is what keeps a present cheap.
+Rows changed_rows(const gfx::Frame& frame) {
+    if (!state.texture_valid) return {0, frame.height - 1};
+    const auto width = static_cast<size_t>(frame.width);
+    const auto same = [&](int y) {
+        const size_t at = static_cast<size_t>(y) * width;
+        return std::memcmp(frame.indices + at, state.shown.data() + at, width) == 0;
+    };
+    Rows rows{0, frame.height - 1};
+    while (rows.first <= rows.last && same(rows.first)) ++rows.first;
+    while (rows.last > rows.first && same(rows.last)) --rows.last;
+    return rows;
+}
+
+// Converts the rows to true colour into the texture and remembers them.
+bool upload_rows(const gfx::Frame& frame, Rows rows) {
+    const SDL_Rect band{0, rows.first, frame.width, rows.last - rows.first + 1};
     void* target = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(state.texture, nullptr, &target, &pitch) != 0) return;
-    const uint8_t* source = frame.indices;
-    for (int y = 0; y < frame.height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(target) + static_cast<size_t>(y) * pitch);
-        for (int x = 0; x < frame.width; ++x) row[x] = state.colours[source[x]];
-        source += frame.width;
+    if (SDL_LockTexture(state.texture, &band, &target, &pitch) != 0) return false;
+    const auto width = static_cast<size_t>(frame.width);
+    for (int y = rows.first; y <= rows.last; ++y) {
+        const uint8_t* source = frame.indices + static_cast<size_t>(y) * width;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(target) +
+                                              static_cast<size_t>(y - rows.first) * pitch);
+        for (size_t x = 0; x < width; ++x) row[x] = state.colours[source[x]];
     }
     SDL_UnlockTexture(state.texture);
+    std::copy(frame.indices + static_cast<size_t>(rows.first) * width,
+              frame.indices + static_cast<size_t>(rows.last + 1) * width,
+              state.shown.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(rows.first) * width));
+    state.texture_valid = true;
+    return true;
+}
+
+void draw_texture() {
+    int window_width = 0, window_height = 0;
+    SDL_GetRendererOutputSize(state.renderer, &window_width, &window_height);
+    const Placement place = place_picture(window_width, window_height, state.texture_width);
+    const SDL_Rect target{place.x, place.y, place.width, place.height};
+    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(state.renderer);
+    SDL_RenderCopy(state.renderer, state.texture, nullptr, &target);
+    SDL_RenderPresent(state.renderer);
 }
 
 }  // namespace
@@ -92,12 +150,14 @@ bool open_hidden() {
         close();
         return false;
     }
+    state.texture_format = texture_format_for(state.renderer);
     SDL_StopTextInput();
     return true;
 }
 
 void show() {
     if (!state.window) return;
+    state.redraw_due = true;
     SDL_ShowWindow(state.window);
     SDL_RaiseWindow(state.window);
 }
@@ -106,19 +166,16 @@ void present() {
     if (!state.renderer) return;
     const gfx::Frame& frame = gfx::current_frame();
     if (frame.width <= 0 || frame.height <= 0 || !frame.indices) return;
-    if (!state.palette_valid || state.palette_serial != gfx::screen.palette_serial ||
-        state.texture_width != frame.width || state.texture_height != frame.height)
-        convert_palette(frame);
+    if (!state.palette_valid || state.palette_serial != gfx::screen.palette_serial) convert_palette(frame);
     if (!fit_texture(frame.width, frame.height)) return;
-    copy_pixels(frame);
-    int window_width = 0, window_height = 0;
-    SDL_GetRendererOutputSize(state.renderer, &window_width, &window_height);
-    const Placement place = place_picture(window_width, window_height, frame.width);
-    const SDL_Rect target{place.x, place.y, place.width, place.height};
-    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(state.renderer);
-    SDL_RenderCopy(state.renderer, state.texture, nullptr, &target);
-    SDL_RenderPresent(state.renderer);
+    const Rows rows = changed_rows(frame);
+    if (rows.first <= rows.last) {
+        if (!upload_rows(frame, rows)) return;
+        state.redraw_due = true;
+    }
+    // An unchanged picture stays on the window as it is.
+    if (state.redraw_due) draw_texture();
+    state.redraw_due = false;
     state.last_present_ms = SDL_GetTicks();
 }
 

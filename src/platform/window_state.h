@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <deque>
+#include <vector>
 
 namespace window {
 
@@ -12,9 +14,13 @@ struct State {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int texture_width = 0, texture_height = 0;
-    Uint32 colours[256] = {};        // the palette as ARGB8888
+    Uint32 texture_format = SDL_PIXELFORMAT_ARGB8888;
+    Uint32 colours[256] = {};        // the palette in the texture's format
     Uint32 palette_serial = 0;       // of gfx::screen when `colours` was made
     bool palette_valid = false;
+    std::vector<uint8_t> shown;      // the indices the texture holds now
+    bool texture_valid = false;      // `shown` and the texture match
+    bool redraw_due = true;          // the window needs its picture again (shown, exposed, resized)
     Uint32 last_present_ms = 0;
     std::deque<int> keys;            // codes typed, not read yet
     SDL_AudioDeviceID audio = 0;

@@ -1,0 +1,115 @@
+// What the window shows, read back from its renderer (SDL's dummy video
+// driver, so no display is needed): the palette's colours, rows changed
+// since the last present, and a palette change over the whole picture.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/frame.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "platform/window_presenter.h"
+#include "platform/window_state.h"
+
+namespace {
+
+class WindowPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        host::start_headless("");
+        ASSERT_TRUE(window::open_hidden());
+        ASSERT_TRUE(gfx::set_video_mode(18));  // 640 x 480: one window pixel per screen pixel
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(window::state.renderer, &width, &height);
+        ASSERT_EQ(width, 640);
+        ASSERT_EQ(height, 480);
+    }
+    void TearDown() override {
+        window::close();
+        gfx::set_video_mode(gfx::text_mode);
+    }
+
+    // The window's pixels as 0xRRGGBB.
+    static std::vector<uint32_t> shown() {
+        std::vector<uint32_t> pixels(640 * 480);
+        EXPECT_EQ(SDL_RenderReadPixels(window::state.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                       640 * 4),
+                  0);
+        for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+        return pixels;
+    }
+    // The colour of an index as the palette gives it, as 0xRRGGBB.
+    static uint32_t colour_of(int index) {
+        const uint8_t* rgb = gfx::screen.palette[index];
+        return uint32_t{gfx::dac_to_8bit(rgb[0])} << 16 | uint32_t{gfx::dac_to_8bit(rgb[1])} << 8 |
+               gfx::dac_to_8bit(rgb[2]);
+    }
+    // Every window pixel shows the colour of its screen pixel.
+    static void expect_screen_shown() {
+        const std::vector<uint32_t> pixels = shown();
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                ASSERT_EQ(pixels[static_cast<size_t>(y) * 640 + x], colour_of(gfx::get_pixel(x, y)))
+                    << "pixel " << x << "," << y;
+    }
+};
+
+TEST_F(WindowPicture, ShowsEveryPixelInItsPaletteColour) {
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            gfx::set_color((x / 8 + y / 8) % 16);
+            gfx::set_pixel(x, y);
+        }
+    window::present();
+    expect_screen_shown();
+}
+
+TEST_F(WindowPicture, ShowsRowsChangedSinceTheLastPresent) {
+    window::present();
+    // Changes at the top, in the middle and at the bottom, one at a time and
+    // together, each followed by a present.
+    gfx::set_color(12);
+    gfx::set_pixel(639, 479);
+    window::present();
+    expect_screen_shown();
+    gfx::set_color(9);
+    gfx::rectangle(gfx::Fill::interior, 100, 200, 300, 215);
+    gfx::set_pixel(0, 0);
+    window::present();
+    expect_screen_shown();
+    gfx::set_color(0);
+    gfx::rectangle(gfx::Fill::interior, 150, 205, 160, 205);
+    window::present();
+    expect_screen_shown();
+}
+
+TEST_F(WindowPicture, PaletteChangeRecoloursTheWholePicture) {
+    gfx::set_color(5);
+    gfx::rectangle(gfx::Fill::interior, 0, 0, 639, 239);
+    window::present();
+    gfx::remap_palette(5, gfx::colour_word(63, 32, 0));
+    gfx::remap_palette(0, gfx::colour_word(0, 0, 21));
+    window::present();
+    expect_screen_shown();
+    EXPECT_EQ(shown()[0], 0xFF8200u);
+}
+
+TEST_F(WindowPicture, TextModeShowsItsCells) {
+    ASSERT_TRUE(gfx::set_video_mode(18));
+    window::present();
+    gfx::set_video_mode(gfx::text_mode);
+    gfx::set_text_color(14);
+    gfx::set_text_position(1, 1);
+    gfx::output_text("\xDB");  // a full block: the whole cell in the ink colour
+    window::present();
+    // 640 x 400 shown as 640 x 480: the top-left cell covers the first rows.
+    const std::vector<uint32_t> pixels = shown();
+    EXPECT_EQ(pixels[0], colour_of(14));
+    EXPECT_EQ(pixels[7], colour_of(14));
+    EXPECT_EQ(pixels[8], colour_of(0));
+}
+
+}  // namespace
