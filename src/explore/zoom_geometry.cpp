@@ -10,10 +10,13 @@ void set_half_height(ZoomBoxState& box, int hh) {
     box.hw = static_cast<int>(std::floor(hh * box.ratio));
 }
 
-// Room on every side of the box beyond `margin` pixels, the test of growing.
-bool room_all_round(const ZoomBoxState& box, int margin, int maxx, int maxy) {
-    return box.cy - box.hh > margin && box.cy + box.hh + margin < maxy &&
-           box.cx + box.hw + margin < maxx && box.cx - box.hw > margin;
+// The test of growing: room on every side of the box. The top and left
+// edges must lie beyond `near` pixels from the screen's edge; the bottom and
+// right edges (drawn one pixel beyond cy + hh and cx + hw) short of the last
+// row and column by more than `far`.
+bool room_all_round(const ZoomBoxState& box, int near, int far, int maxx, int maxy) {
+    return box.cy - box.hh > near && box.cy + box.hh + far < maxy &&
+           box.cx + box.hw + far < maxx && box.cx - box.hw > near;
 }
 
 // Moves or resizes when the condition holds.
@@ -48,13 +51,13 @@ ZoomAction apply_zoom_key(ZoomBoxState& box, int code, int maxx, int maxy) {
     case 80: return step(bottom + 1 < maxy, box.cy, 1);          // Down
     case 75: return step(left > 0, box.cx, -1);                  // Left
     case 77: return step(right + 1 < maxx, box.cx, 1);           // Right
-    case 73: return resize(box, room_all_round(box, 0, maxx, maxy), 1);   // PgUp
+    case 73: return resize(box, room_all_round(box, 0, 1, maxx, maxy), 1);  // PgUp
     case 81: return resize(box, box.hh > 2, -1);                          // PgDn
     case '8': return step(top > 12, box.cy, -10);
     case '2': return step(bottom + 12 < maxy, box.cy, 10);
     case '4': return step(left > 12, box.cx, -10);
     case '6': return step(right + 12 < maxx, box.cx, 10);
-    case '9': return resize(box, room_all_round(box, 12, maxx, maxy), 10);
+    case '9': return resize(box, room_all_round(box, 12, 12, maxx, maxy), 10);
     case '3': return resize(box, box.hh > 12, -10);
     case '+': ++box.colour; return ZoomAction::changed;
     case '-': if (box.colour > 0) --box.colour; return ZoomAction::changed;

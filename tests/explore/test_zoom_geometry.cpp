@@ -2,6 +2,8 @@
 // at the edges where a key is just allowed and just refused.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "explore/zoom_geometry.h"
 
 namespace {
@@ -35,7 +37,11 @@ TEST_P(ZoomStart, CentredBoxWithTheScreensProportions) {
 INSTANTIATE_TEST_SUITE_P(Screens, ZoomStart,
                          ::testing::Values(Start{639, 479, 319, 239, 59, 78, {241, 180, 398, 299}},
                                            Start{799, 599, 399, 299, 74, 98, {301, 225, 498, 374}},
-                                           Start{1023, 767, 511, 383, 95, 126, {385, 288, 638, 479}}));
+                                           Start{1023, 767, 511, 383, 95, 126, {385, 288, 638, 479}}),
+                         [](const ::testing::TestParamInfo<Start>& param_info) {
+                             return std::to_string(param_info.param.maxx + 1) + "x" +
+                                    std::to_string(param_info.param.maxy + 1);
+                         });
 
 TEST(ZoomStart, RatioUsesIntegerHalves) {
     EXPECT_DOUBLE_EQ(start_zoom_box(639, 479).ratio, 319.0 / 239.0);
@@ -100,6 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"pgup_grows", 319, 239, 59, 73, ZoomAction::changed, 319, 239, 60},
         KeyCase{"pgup_top_touching", 319, 59, 59, 'I', ZoomAction::refused, 319, 59, 59},
         KeyCase{"pgup_left_touching", 78, 239, 59, 73, ZoomAction::refused, 78, 239, 59},
+        // The bottom edge on the last row but one, the right edge on the last
+        // column but one: growing would push them off the screen.
+        KeyCase{"pgup_bottom_touching", 319, 419, 59, 73, ZoomAction::refused, 319, 419, 59},
+        KeyCase{"pgup_bottom_room", 319, 418, 59, 73, ZoomAction::changed, 319, 418, 60},
+        KeyCase{"pgup_right_touching", 560, 239, 59, 73, ZoomAction::refused, 560, 239, 59},
+        KeyCase{"pgup_right_room", 559, 239, 59, 73, ZoomAction::changed, 559, 239, 60},
         KeyCase{"nine_grows", 319, 239, 59, '9', ZoomAction::changed, 319, 239, 69},
         KeyCase{"nine_right_too_close", 549, 239, 59, '9', ZoomAction::refused, 549, 239, 59},
         KeyCase{"nine_bottom_too_close", 319, 408, 59, '9', ZoomAction::refused, 319, 408, 59},
