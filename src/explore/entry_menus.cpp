@@ -60,8 +60,7 @@ void show_schemes(int first_row, int count) {
 
 int choose_palette(int title_row) {
     put_text(title_row, 9, 12, "Selected Coloring Scheme:");
-    const int scheme = fig.color >= 1 && fig.color <= 6 ? fig.color : 1;
-    put_text(title_row + 1, 12, 14, scheme_names[scheme - 1]);
+    put_text(title_row + 1, 12, 14, scheme_names[fig.color - 1]);
     put_text(title_row + 3, 9, 12, "Select Palette:");
     const int choices = palette_file_loaded == 1 ? 3 : 2;
     for (int i = 0; i < choices; ++i) put_text(17 + i, 9, i == 0 ? 14 : 7, palette_names[i]);

@@ -19,6 +19,7 @@ void show_schemes(int first_row, int count);
 
 // The chosen scheme under "Selected Coloring Scheme:", then "Select Palette:",
 // the palette lines and the palette prompt; stores the choice in `pal`.
+// `color` holds the scheme just chosen (1..6).
 // `title_row` is the row of "Selected Coloring Scheme:". Returns 0, or 1 after Esc.
 int choose_palette(int title_row);
 

@@ -3,6 +3,9 @@
 // editing rules as a user meets them, and the scheme and palette menus.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "test_figure_support.h"
 
 namespace {
@@ -50,6 +53,92 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"JSet", jset_defaults(),
                   "type J\nloc 0 0 3\npoint 0 1\nthick 0.3\nmaxi 50\nminr 1\nname BATCH\nmode 1\n"}),
     [](const ::testing::TestParamInfo<BatchCase>& param_info) { return param_info.param.name; });
+
+struct Line {
+    int row, column, colour;
+    const char* text;
+};
+
+// Every line written at (row, column), its first visible character in its
+// colour (0 for a blank line). The snapshot's text is UTF-8: the code page
+// 437 byte 243 reads as U+2264.
+void expect_lines(const Snapshot& snapshot, const std::vector<Line>& lines) {
+    for (const Line& line : lines) {
+        EXPECT_TRUE(shows(snapshot, line.row, line.column, line.text));
+        const size_t first = std::string(line.text).find_first_not_of(' ');
+        const int column = line.column + (first == std::string::npos ? 0 : static_cast<int>(first));
+        EXPECT_EQ(snapshot.cell_colour(line.row, column), line.colour) << line.text;
+    }
+}
+
+TEST(EntryScreens, InstructionsFieldsAndSchemeMenus) {
+    const struct {
+        const char* name;
+        std::string keys;
+        std::vector<Line> entry, scheme;
+    } cases[] = {
+        {"MSet",
+         "3<snap:entry>" + repeat("<Enter>", 7) + "<snap:scheme><Esc>7",
+         {{2, 34, 12, "MSet Figure"},
+          {4, 9, 14, "Enter x_center  [default: -0.75000000] >> "},
+          {12, 9, 12, "Instructions:"},
+          {12, 23, 14, "Press Enter to accept a default value, or enter your"},
+          {13, 9, 14, "your own value. Default values are for the full MSet."},
+          {15, 9, 14, "x_center = real part of center of desired figure"},
+          {16, 9, 14, "y_center = imaginary part of center of desired figure"},
+          {17, 9, 14, "height = height of desired figure ( \u2264 3.0 )"},
+          {18, 9, 14, "thickness = thickness of boundary (0.25 or less for details)"},
+          {19, 9, 14, "maxiter = maximum number of iterations (110 or more)"},
+          {20, 9, 14, "maxperiod = maximum period length checked (10 or more for details)"},
+          {21, 9, 14, "minrecur = minimum pixel radius for recursion (1 or more)"},
+          {24, 24, 10, " Press Esc to start over again "}},
+         {{10, 9, 14, "Enter minrecur  [default: 2] >> "},
+          {12, 9, 12, "Select Coloring Scheme:                              "},
+          {14, 9, 14, "(1) Solid Complement and Solid Interior"},
+          {15, 9, 14, "(2) Distance (disks) Complement and Solid Interior"},
+          {16, 9, 7, "(3) Distance (points) Complement and Solid Interior"},
+          {17, 9, 7, "(4) Escape Time"},
+          {18, 9, 7, "(5) Binary Decomposition"},
+          {19, 9, 7, "(6) Solid Complement with Interior by Periods"},
+          {20, 9, 0, "                                                                  "},
+          {21, 14, 14, "Enter 1 to 6  >>                                               "}}},
+        {"JSet",
+         "4<snap:entry>" + repeat("<Enter>", 8) + "<snap:scheme><Esc>7",
+         {{2, 34, 12, "JSet Figure"},
+          {4, 9, 14, "Enter c_real    [default: 0.00000000] >> "},
+          {5, 9, 0, "                                                           "},
+          {13, 9, 12, "Instructions:"},
+          {13, 23, 14, "Press Enter to accept a default value, or enter your"},
+          {14, 9, 14, "own value. Default values are for the full JSet, with c = i."},
+          {16, 9, 14, "c_real = real part of point   c_imag = imaginary part of point"},
+          {17, 9, 14, "x_center = real part of center of desired figure"},
+          {18, 9, 14, "y_center = imaginary part of center of desired figure"},
+          {19, 9, 14, "height = height of desired figure ( \u2264 3.0 )"},
+          {20, 9, 14, "thickness = thickness of boundary (0.3 or less for details)"},
+          {21, 9, 14, "maxiter = maximum number of iterations (50 or more)"},
+          {22, 9, 14, "minrecur = minimum pixel radius for recursion (1 or more)"},
+          {24, 24, 10, " Press Esc to start over again "}},
+         {{11, 9, 14, "Enter minrecur  [default: 1] >>              "},
+          {13, 9, 12, "Select Coloring Scheme:"},
+          {14, 9, 0, "                                                                  "},
+          {15, 9, 14, "(1) Solid Complement and Solid Interior"},
+          {16, 9, 14, "(2) Distance (disks) Complement and Solid Interior"},
+          {19, 9, 7, "(5) Binary Decomposition"},
+          {20, 9, 0, "                                                                  "},
+          {21, 15, 14, "Enter 1 to 5  >>                                               "}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        write_config(dir);
+        ASSERT_EQ(run_tavix(dir, c.keys).status, 0);
+        Snapshot entry, scheme;
+        ASSERT_TRUE(load_snapshot(dir, "entry", entry));
+        ASSERT_TRUE(load_snapshot(dir, "scheme", scheme));
+        expect_lines(entry, c.entry);
+        expect_lines(scheme, c.scheme);
+    }
+}
 
 TEST(JSetEntry, DisconnectedJSetIsToldWhileMinrecurIsAsked) {
     ScratchDir dir;

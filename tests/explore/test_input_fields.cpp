@@ -66,7 +66,7 @@ std::string row_text(int row, int from, int count) {
 }
 
 TEST(PromptedField, PromptHintAndEcho) {
-    host::start_headless("-0.75<Enter>12<Enter>");
+    host::start_headless("-0.75<Enter>12<Enter><Enter><Enter>");
     set_mode(-1);
     double x = -0.75;
     ASSERT_EQ(read_real_field(4, "NEW x_center ", &x), 0);
@@ -74,6 +74,37 @@ TEST(PromptedField, PromptHintAndEcho) {
     int maxiter = 126;
     ASSERT_EQ(read_int_field(8, "maxiter  ", &maxiter), 0);
     EXPECT_EQ(row_text(8, 9, 37), "Enter maxiter   [default: 126] >> 12 ");
+    double height = 2.75;
+    ASSERT_EQ(read_real_field(6, "height   ", &height), 0);
+    EXPECT_EQ(row_text(6, 9, 41), "Enter height    [default: 2.75000000] >> ");
+    int minrecur = 1;
+    ASSERT_EQ(read_int_field(10, "NEW minrecur ", &minrecur), 0);
+    EXPECT_EQ(row_text(10, 9, 42), "Enter NEW minrecur  [current value: 1] >> ");
+}
+
+// The column just behind the first ">> " of the row.
+int input_column(int row) {
+    return static_cast<int>(row_text(row, 0, 80).find(">> ")) + 3;
+}
+
+// Every key that does not end a field blanks a fixed width behind the
+// arrows before the text is written again: what lies beyond stays.
+TEST(PromptedField, RedrawBlanksTheInputArea) {
+    const struct { const char* name; bool real_field; int width; } cases[] = {
+        {"integer", false, 8}, {"real", true, 18}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::start_headless("1<Enter>");
+        set_mode(-1);
+        put_text(8, 0, 7, std::string(80, 'X').c_str());
+        int int_value = 0;
+        double real_value = 0;
+        ASSERT_EQ(c.real_field ? read_real_field(8, "height   ", &real_value)
+                               : read_int_field(8, "maxiter  ", &int_value),
+                  0);
+        EXPECT_EQ(row_text(8, input_column(8), c.width + 1),
+                  "1" + std::string(static_cast<size_t>(c.width) - 1, ' ') + "X");
+    }
 }
 
 struct CellCase {
@@ -106,12 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"line_feed", "12<CtrlEnter>", 1, -7, 1}),
     [](const ::testing::TestParamInfo<CellCase>& param_info) { return param_info.param.name; });
 
+// The echo at the cell blanks 22 cells before the text is written again.
 TEST(CellNumber, EchoesAtTheCell) {
     host::start_headless("42<Enter>");
     set_mode(-1);
+    put_text(20, 0, 7, std::string(80, 'X').c_str());
     int value = 0;
     ASSERT_EQ(read_cell_number(20, 40, &value), 0);
-    EXPECT_EQ(row_text(20, 40, 3), "42 ");
+    EXPECT_EQ(row_text(20, 38, 25), "XX42" + std::string(20, ' ') + "X");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The short real form of the review lists and the timing message.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "explore/short_real.h"
 
 namespace {
@@ -33,6 +35,14 @@ INSTANTIATE_TEST_SUITE_P(
         // N significant digits, rounded, also far below 1.
         Case{0.0057381325352112, 12, "0.00573813253521"},
         Case{-0.123456789012345, 7, "-0.1234568"},
-        Case{0.68253968253968, 12, "0.68253968254"}));
+        Case{0.68253968253968, 12, "0.68253968254"}),
+    // The expected text as a name: "-2.5E-007" with 6 digits is m2_5Em007_N6.
+    [](const ::testing::TestParamInfo<Case>& param_info) {
+        std::string name;
+        for (const char* p = param_info.param.text; *p; ++p)
+            name += *p == '.' ? std::string("_") : *p == '-' ? std::string("m") : *p == '+' ? std::string("p")
+                                                                                             : std::string(1, *p);
+        return name + "_N" + std::to_string(param_info.param.digits);
+    });
 
 }  // namespace
