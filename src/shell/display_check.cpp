@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "platform/keyboard.h"
 #include "shell/config_file.h"
 #include "shell/mode_selection.h"
 #include "shell/screen.h"
@@ -34,10 +35,11 @@ const char* monitor_name(int code) {
     return code >= 0 && code < 7 ? names[code] : names[0];
 }
 
-// Ends the program unless the user answers the warning with Enter.
+// Ends the program unless the user answers the warning with Enter (one
+// read: a function key answers with its 0).
 void continue_only_on_enter() {
     console::flush_out();
-    if (read_key() != key_enter) host::exit_program(-1);
+    if (keyboard::read_raw() != key_enter) host::exit_program(-1);
 }
 
 // EGA, VGA and Super VGA boards with an enhanced or analog monitor pass

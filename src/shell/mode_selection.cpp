@@ -36,28 +36,31 @@ void blank(int row, int column, int width) {
     put_text(row, column, 14, std::string(static_cast<size_t>(width), ' ').c_str());
 }
 
-// The prompt's key: Esc, or a number where F1 to F6 count as 1 to 6.
-int read_mode_key() {
+void show_prompt() {
     blank(19, 16, 47);
     put_text(19, 16, 14, "Enter the Selected Mode (1 to 6) >> ");
-    const int key = keyboard::read_raw();
-    if (key != 0) return key;
-    return static_cast<uint8_t>(keyboard::read_raw() - 10);  // F1 0x3B becomes '1'
+}
+
+// The code of a key whose first read was not Esc: F1 to F6 count as the
+// digits 1 to 6 (0x3B becomes '1', in 8-bit arithmetic).
+int digit_code(int key) {
+    return key != 0 ? key : static_cast<uint8_t>(keyboard::read_raw() - 10);
 }
 
 int save_default_mode() {
     if (write_config_mode(default_mode) == 0) return 0;
     console::out("\nTrouble Writing Disk. %c", 7);
     console::flush_out();
-    read_key();
+    keyboard::read_raw();
     return -1;
 }
 
-// After the choice the whole key is read, so that the scan code of a
-// function key is not left over for the next screen to take as a command.
+// The answers here and to the unsupported-mode message are single reads, as
+// on DOS: a function key answers with its 0, and its scan code stays for the
+// next reader.
 int ask_to_save() {
     put_text(21, 16, 14, "Would you like to save the selected mode? (y||n) >> ");
-    const int answer = read_key();
+    const int answer = keyboard::read_raw();
     return answer == 'y' || answer == 'Y' ? save_default_mode() : 0;
 }
 
@@ -68,7 +71,7 @@ bool refuse_mode(int from_options) {
     put_text(22, 14, 10, "Press any key to continue");
     put_text(22, 40, 10,
              from_options ? "or Esc to Return to the Menu" : "or Esc to Exit the program");
-    if (read_key() == key_esc) return false;
+    if (keyboard::read_raw() == key_esc) return false;
     blank(21, 14, 47);
     blank(22, 14, 55);
     return true;
@@ -79,9 +82,10 @@ bool refuse_mode(int from_options) {
 int select_default_mode(int from_options) {
     draw_selection_screen(from_options);
     for (;;) {
-        const int key = read_mode_key();
+        show_prompt();
+        const int key = keyboard::read_raw();
         if (key == key_esc) return -1;
-        const int number = key - '0';
+        const int number = digit_code(key) - '0';
         if (number >= 1 && number <= mode_count && mode_status[number - 1] == mode_usable) {
             default_mode = mode_table[number - 1];
             return ask_to_save();

@@ -2,6 +2,7 @@
 // saving, and every way of giving up.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -14,7 +15,13 @@ const std::string vga_message =
 
 std::string config_record(const std::string& mode_bytes) { return "TAVF" + mode_bytes + "0.97"; }
 
-
+// A test name from a key script: its letters and digits ("<F7>" gives "F7").
+std::string keys_name(const std::string& keys) {
+    std::string name;
+    for (char c : keys)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
 
 bool shows_selection_screen(const Snapshot& snap) {
     return snap.row_text(2, 27) == "Select Default Video Mode";
@@ -103,7 +110,8 @@ TEST_P(SavedChoice, WritesTheTenBytes) {
 INSTANTIATE_TEST_SUITE_P(Keys, SavedChoice,
                          ::testing::Values(Choice{"<F1>", std::string("\x12\x00", 2)},
                                            Choice{"3", "\x02\x01"}, Choice{"<F3>", "\x02\x01"},
-                                           Choice{"4", "\x03\x01"}, Choice{"<F6>", "\x05\x01"}));
+                                           Choice{"4", "\x03\x01"}, Choice{"<F6>", "\x05\x01"}),
+                         [](const auto& entry) { return keys_name(entry.param.keys); });
 
 TEST(DisplayCheck, SavedFileMakesTheNextStartSilent) {
     ScratchDir dir;
@@ -124,17 +132,31 @@ TEST(DisplayCheck, AnswersOtherThanYesKeepTheChoiceUnsaved) {
     }
 }
 
-// A function key at the save question is one answer: its scan code must not
-// reach the main menu (F7 there would end the program).
-TEST(DisplayCheck, FunctionKeyAtTheSaveQuestionIsConsumedWhole) {
+// The save question and the unsupported-mode message take a single read: a
+// function key answers with its 0 and its scan code goes to the next reader.
+// At the main menu F7's code 0x41 leaves the program; at the prompt F1's
+// code 0x3B is the choice ';', one more unsupported mode.
+struct SingleRead {
+    const char* what;
+    const char* keys;
+    int bells;
+};
+
+class FunctionKeyAnswer : public ::testing::TestWithParam<SingleRead> {};
+
+TEST_P(FunctionKeyAnswer, LeavesItsScanCodeForTheNextRead) {
     ScratchDir dir;
-    const RunResult run = run_tavix(dir, "2<F7>");
-    EXPECT_EQ(run.status, 3);
-    Snapshot snap;
-    ASSERT_TRUE(load_snapshot(dir, "final", snap));
-    EXPECT_EQ(snap.row_text(4, 35), "MAIN MENU");
+    const RunResult run = run_tavix(dir, GetParam().keys);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.bells, GetParam().bells);
     EXPECT_FALSE(dir.exists("bmpscrn.cfg"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, FunctionKeyAnswer,
+    ::testing::Values(SingleRead{"save_question", "2<F7>", 0},
+                      SingleRead{"unsupported_mode_message", "9<F1> 2n7", 2}),
+    [](const auto& entry) { return std::string(entry.param.what); });
 
 class RefusedKey : public ::testing::TestWithParam<const char*> {};
 
@@ -157,7 +179,8 @@ TEST_P(RefusedKey, BeepsAndShowsTheUnsupportedModeLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, RefusedKey,
-                         ::testing::Values("7", "0", "a", "Z", "<F7>", "<Up>"));
+                         ::testing::Values("7", "0", "a", "Z", "<F7>", "<Up>"),
+                         [](const auto& entry) { return keys_name(entry.param); });
 
 TEST(DisplayCheck, GivingUpEndsWithTheVgaMessage) {
     for (const char* keys : {"<Esc>", "9<Esc>"}) {
