@@ -2,6 +2,7 @@
 // the keys that act alike, and the bell for the others.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,6 @@
 namespace {
 
 const std::string valid_config = std::string("TAVF\x01\x01") + "0.97";
-
-
 
 // A start with a valid bmpscrn.cfg, so the menu comes straight after the title.
 RunResult run_menu(ScratchDir& dir, const std::string& keys,
@@ -74,7 +73,13 @@ TEST_P(ExitKey, EndsTheProgramWithStatusZero) {
     EXPECT_EQ(run.bells, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ExitKey, ::testing::Values("7", "<F7>", "<Esc>", "A"));
+INSTANTIATE_TEST_SUITE_P(Keys, ExitKey, ::testing::Values("7", "<F7>", "<Esc>", "A"),
+                         [](const auto& entry) {
+                             std::string name;  // the key's letters and digits: "<F7>" gives "F7"
+                             for (const char* c = entry.param; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
 
 TEST(MainMenu, UndefinedKeysRingTheBellAndRedrawTheMenu) {
     ScratchDir dir;
@@ -119,8 +124,9 @@ TEST_P(SameEntry, ActsAlike) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, SameEntry,
-    ::testing::Values(KeyTwins{"help", {"1", "<F1>", ";"}}, KeyTwins{"mset", {"3", "<F3>", "="}},
-                      KeyTwins{"jset", {"4", "<F4>", ">"}}, KeyTwins{"print", {"6", "<F6>", "@"}}),
+    ::testing::Values(KeyTwins{"help", {"1", "<F1>", ";"}}, KeyTwins{"view", {"2", "<F2>", "<lt>"}},
+                      KeyTwins{"mset", {"3", "<F3>", "="}}, KeyTwins{"jset", {"4", "<F4>", ">"}},
+                      KeyTwins{"options", {"5", "<F5>", "?"}}, KeyTwins{"print", {"6", "<F6>", "@"}}),
     [](const auto& entry) { return std::string(entry.param.name); });
 
 TEST(MainMenu, FirstArgumentWithoutAmpersandIsIgnored) {

@@ -2,6 +2,10 @@
 // the display values of every mode.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "engine/figure_state.h"
 #include "platform/bios.h"
 #include "platform/graphics.h"
@@ -105,8 +109,21 @@ TEST_F(TextLayer, GraphicsModeKeepsTheKitsPalette) {
 struct ModeValues {
     int mode;
     int maxx, maxy, colours, rows, columns;
-    int height_px, width_px;
+    int height_px, width_px, spacing_px;
 };
+
+// The columns painted in colour 15 on the middle row of the vector text
+// "II", drawn from (0, 0): the stems of the two letters, one cell width plus
+// the spacing apart.
+std::vector<int> stem_columns(int height_px) {
+    gfx::set_color(15);
+    gfx::set_text_align(gfx::HAlign::left, gfx::VAlign::top);
+    gfx::draw_vector_text(0, 0, "II");
+    std::vector<int> columns;
+    for (int x = 0; x < 100; ++x)
+        if (gfx::get_pixel(x, height_px / 2) == 15) columns.push_back(x);
+    return columns;
+}
 
 class DisplayValues : public ::testing::TestWithParam<ModeValues> {
 protected:
@@ -124,15 +141,24 @@ TEST_P(DisplayValues, FollowTheModeSetLast) {
     EXPECT_EQ(last_col, expected.columns - 1);
     EXPECT_EQ(char_height, expected.height_px);
     EXPECT_EQ(char_width, expected.width_px);
+    const std::vector<int> stems = stem_columns(expected.height_px);
+    ASSERT_EQ(stems.size(), 2u);
+    EXPECT_EQ(stems[1] - stems[0], expected.width_px + expected.spacing_px);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModes, DisplayValues,
-                         ::testing::Values(ModeValues{18, 639, 479, 16, 30, 80, 19, 11},
-                                           ModeValues{0x101, 639, 479, 256, 30, 80, 19, 11},
-                                           ModeValues{0x102, 799, 599, 16, 37, 100, 24, 14},
-                                           ModeValues{0x103, 799, 599, 256, 37, 100, 24, 14},
-                                           ModeValues{0x104, 1023, 767, 16, 48, 128, 31, 18},
-                                           ModeValues{0x105, 1023, 767, 256, 48, 128, 31, 18}));
+                         ::testing::Values(ModeValues{18, 639, 479, 16, 30, 80, 19, 11, -2},
+                                           ModeValues{0x101, 639, 479, 256, 30, 80, 19, 11, -2},
+                                           ModeValues{0x102, 799, 599, 16, 37, 100, 24, 14, -2},
+                                           ModeValues{0x103, 799, 599, 256, 37, 100, 24, 14, -2},
+                                           ModeValues{0x104, 1023, 767, 16, 48, 128, 31, 18, -3},
+                                           ModeValues{0x105, 1023, 767, 256, 48, 128, 31, 18, -3}),
+                         [](const auto& entry) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, entry.param.mode < 0x100 ? "mode_%d" : "mode_0x%X",
+                                           entry.param.mode);
+                             return std::string(name);
+                         });
 
 TEST(ModeTable, FindsEveryModeAndRefusesOthers) {
     for (int i = 0; i < mode_count; ++i) EXPECT_EQ(mode_index(mode_table[i]), i);

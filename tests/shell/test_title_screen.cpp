@@ -1,6 +1,7 @@
 // The title screen's final picture: frame, band, palette and credit lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/graphics.h"
@@ -55,6 +56,59 @@ TEST_F(TitleScreen, TitleTextLiesInsideTheFrame) {
         }
     EXPECT_GT(title, 100);
     EXPECT_GT(trail, 100);
+}
+
+// The bounding box of the pixels of one colour inside a rectangle.
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    int width() const { return right - left + 1; }
+    int centre_twice() const { return left + right; }
+};
+
+Box pixels_of(int colour, int x1, int y1, int x2, int y2) {
+    Box box;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (gfx::get_pixel(x, y) == colour) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+// The last pair: size 40 (letters 25 wide, 23 of them less 2 pixels of
+// spacing each: 531 pixels), the first line standing on 211, the second
+// hanging from 480 - 211. Capitals take the em from an eighth to about four
+// fifths of its height. The trail's pair before it (size 38 at 201) would
+// be narrower, higher and lower.
+TEST_F(TitleScreen, FinalPairAtSizeFortyAroundTheMiddle) {
+    const Box upper = pixels_of(3, 0, 0, 639, 239), lower = pixels_of(3, 0, 240, 639, 479);
+    EXPECT_NEAR(upper.centre_twice(), 640, 2);
+    EXPECT_NEAR(lower.centre_twice(), 640, 2);
+    EXPECT_GT(upper.width(), 510);
+    EXPECT_LE(upper.width(), 531);
+    EXPECT_GE(upper.top, 211 - 40);
+    EXPECT_GE(upper.bottom, 200);
+    EXPECT_LE(upper.bottom, 211);
+    EXPECT_GE(lower.top, 269);
+    EXPECT_LE(lower.top, 280);
+    EXPECT_LE(lower.bottom, 269 + 40);
+}
+
+// "TAVIX ver. 0.97" at size 22 x 14 (15 letters, 182 pixels with the
+// spacing of mode 18), standing on 480 - 25 - 4 * 19 = 379; the only
+// colour 2 inside the inner frame.
+TEST_F(TitleScreen, VersionLineStandsOnItsRowAtSize22By14) {
+    const Box version = pixels_of(2, 12, 12, 627, 467);
+    EXPECT_NEAR(version.centre_twice(), 640, 2);
+    EXPECT_GT(version.width(), 165);
+    EXPECT_LE(version.width(), 182);
+    EXPECT_GE(version.top, 379 - 22);
+    EXPECT_GE(version.bottom, 370);
+    EXPECT_LE(version.bottom, 379);
+    EXPECT_GE(version.bottom - version.top, 14);  // capitals of size 19 are 12 tall
 }
 
 // In mode 18 a text cell is 8 x 16 pixels; a written glyph paints some of
