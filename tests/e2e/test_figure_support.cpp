@@ -113,6 +113,18 @@ std::vector<uint8_t> readout_rows(const std::string& text, int rows) {
     return screen_rows(rows);
 }
 
+std::vector<uint8_t> name_prompt_rows(const std::string& typed, int rows) {
+    start_screen();
+    draw_top_box(3 * char_height);
+    gfx::draw_vector_text(char_width, char_height, "Enter Filename for saving >>  ");
+    gfx::set_char_spacing(0);
+    const int x0 = 27 * char_width;
+    gfx::draw_vector_text(static_cast<gfx::coord>(x0), char_height, typed.c_str());
+    const auto cursor_x = static_cast<gfx::coord>(x0 + static_cast<int>(typed.size()) * char_width);
+    gfx::draw_vector_text(cursor_x, char_height, "_");
+    return screen_rows(rows);
+}
+
 std::vector<uint8_t> snapshot_rows(const Snapshot& snapshot, int rows) {
     return {snapshot.pixels.begin(), snapshot.pixels.begin() + static_cast<long>(rows) * snapshot.width};
 }

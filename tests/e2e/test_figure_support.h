@@ -50,6 +50,8 @@ bool same_rows(const Snapshot& a, const Snapshot& b, int first, int last);
 // screen draws in its top band, and returns the first `rows` rows.
 std::vector<uint8_t> menu_box_rows(const std::string& text, int rows);
 std::vector<uint8_t> readout_rows(const std::string& text, int rows);
+// The name prompt's band with `typed` in the field and the cursor lit after it.
+std::vector<uint8_t> name_prompt_rows(const std::string& typed, int rows);
 // Rows [0, rows) of a snapshot.
 std::vector<uint8_t> snapshot_rows(const Snapshot& snapshot, int rows);
 

@@ -49,6 +49,24 @@ TEST(SavePrompt, SavesThenChoosesASubstituteName) {
     EXPECT_EQ(second.header.runtime, 0.0);
 }
 
+// The prompt's band: its text, then the typed characters exactly a character
+// width apart with the blinking cursor lit behind them; Esc restores the
+// picture.
+TEST(SavePrompt, BandShowsTheTypedNameAndTheCursor) {
+    ScratchDir dir;
+    write_config(dir);
+    const RunResult run = run_tavix(
+        dir, and_leave(mset_defaults() + "<Enter><F2><snap:before>x<F3>FIG1<snap:prompt><Esc><F2><snap:after>x"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    Snapshot before, prompt, after;
+    ASSERT_TRUE(load_snapshot(dir, "before", before));
+    ASSERT_TRUE(load_snapshot(dir, "prompt", prompt));
+    ASSERT_TRUE(load_snapshot(dir, "after", after));
+    EXPECT_EQ(snapshot_rows(prompt, menu_box_rows_480), name_prompt_rows("FIG1", menu_box_rows_480));
+    EXPECT_TRUE(same_rows(before, prompt, menu_box_rows_480, 480));
+    EXPECT_TRUE(same_pixels(before, after));
+}
+
 // A ninth character, a point, a space, Backspace and Enter on an empty field
 // ring the bell; Esc and a line feed leave with nothing written; an arrow
 // key gives a bell for its 0 and adds its scan code as a letter.
