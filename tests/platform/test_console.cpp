@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "test_names.h"
 
 namespace {
 
@@ -68,7 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlCase{"a\tb", 5, 9, "  a     b"},   // tab: to the next multiple of 8
                       ControlCase{"\t", 5, 8, ""},
                       ControlCase{"abc\b\bX", 5, 4, "  aXc"},   // backspace moves back only
-                      ControlCase{"\a", 5, 2, ""}));            // the bell writes nothing
+                      ControlCase{"\a", 5, 2, ""}),             // the bell writes nothing
+    named_by([](const ControlCase& c) {
+        std::string words;
+        for (const char* p = c.text; *p; ++p) {
+            switch (*p) {
+                case '\n': words += " LF "; break;
+                case '\r': words += " CR "; break;
+                case '\t': words += " Tab "; break;
+                case '\b': words += " BS "; break;
+                case '\a': words += " Bell "; break;
+                default: words += *p;
+            }
+        }
+        return words;
+    }));
 
 TEST_F(ScreenConsole, WrapsAtTheLastColumn) {
     bios::set_cursor(1, 78);

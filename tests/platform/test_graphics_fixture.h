@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <string>
 
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "test_names.h"
 
 // The six graphics modes with what they must report.
 struct ModeCase {
@@ -20,7 +23,18 @@ inline const ModeCase all_modes[] = {
     {0x102, 800, 600, 16, 100, 37, 240006},  {0x103, 800, 600, 256, 100, 37, 480006},
     {0x104, 1024, 768, 16, 128, 48, 393222}, {0x105, 1024, 768, 256, 128, 48, 786438},
 };
-inline void PrintTo(const ModeCase& c, std::ostream* os) { *os << "mode 0x" << std::hex << c.mode; }
+inline std::string mode_name(const ModeCase& c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "mode 0x%X", static_cast<unsigned>(c.mode));
+    return name;
+}
+inline void PrintTo(const ModeCase& c, std::ostream* os) { *os << mode_name(c); }
+
+// "box 10 200 to 600 203"; a negative coordinate reads "m20".
+inline std::string box_name(int x1, int y1, int x2, int y2) {
+    const auto number = [](int v) { return v < 0 ? "m" + std::to_string(-v) : std::to_string(v); };
+    return "box " + number(x1) + " " + number(y1) + " to " + number(x2) + " " + number(y2);
+}
 
 class KitTest : public ::testing::Test {
 protected:

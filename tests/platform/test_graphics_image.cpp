@@ -54,7 +54,7 @@ TEST_P(ImageModeTest, PutImageElsewhereRestoresTheSamePixels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllModes, ImageModeTest, ::testing::ValuesIn(all_modes));
+INSTANTIATE_TEST_SUITE_P(AllModes, ImageModeTest, ::testing::ValuesIn(all_modes), named_by(mode_name));
 
 TEST_F(KitTest, SixteenColourRowsArePlanesThreeToZeroLeftmostPixelInBitSeven) {
     set_color(9);  // bits 1001

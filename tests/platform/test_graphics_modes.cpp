@@ -52,7 +52,7 @@ TEST_P(ModeTest, PaletteIndicesBeyondTheModeAreIgnored) {
     remap_palette(-1, colour_word(63, 63, 63));  // must not write before the table
 }
 
-INSTANTIATE_TEST_SUITE_P(AllModes, ModeTest, ::testing::ValuesIn(all_modes));
+INSTANTIATE_TEST_SUITE_P(AllModes, ModeTest, ::testing::ValuesIn(all_modes), named_by(mode_name));
 
 TEST_F(KitTest, TextModeReportsModeThreeWithoutPixels) {
     ASSERT_TRUE(set_video_mode(text_mode));

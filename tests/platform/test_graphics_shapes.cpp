@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(EveryEdge, ClipTest,
                                            ClipCase{100, -50, 140, 10, {100, 0, 140, 10}},
                                            ClipCase{100, 470, 140, 900, {100, 470, 140, 479}},
                                            ClipCase{-32768, -32768, 32767, 32767, {0, 0, 639, 479}},
-                                           ClipCase{630, 470, 32767, 32767, {630, 470, 639, 479}}));
+                                           ClipCase{630, 470, 32767, 32767, {630, 470, 639, 479}}),
+                         named_by([](const ClipCase& c) { return box_name(c.x1, c.y1, c.x2, c.y2); }));
 
 TEST_F(KitTest, RectangleBorderIsOnePixelAroundTheBox) {
     set_color(2);
@@ -162,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EllipseTest,
                          ::testing::Values(Box{100, 100, 100, 100}, Box{100, 100, 101, 101},
                                            Box{100, 100, 102, 102}, Box{50, 60, 250, 160},
                                            Box{50, 60, 251, 161}, Box{300, 10, 301, 400},
-                                           Box{10, 200, 600, 203}, Box{200, 150, 230, 270}));
+                                           Box{10, 200, 600, 203}, Box{200, 150, 230, 270}),
+                         named_by([](const Box& b) { return box_name(b.x1, b.y1, b.x2, b.y2); }));
 
 TEST_F(KitTest, EllipseBoxIsNormalised) {
     set_color(4);

@@ -45,7 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
                       AlignCase{HAlign::left, VAlign::cap, {206, 200, 234, 242}},
                       AlignCase{HAlign::left, VAlign::half, {206, 179, 234, 221}},
                       AlignCase{HAlign::left, VAlign::base, {206, 158, 234, 200}},
-                      AlignCase{HAlign::centre, VAlign::bottom, {186, 144, 214, 186}}));
+                      AlignCase{HAlign::centre, VAlign::bottom, {186, 144, 214, 186}}),
+    named_by([](const AlignCase& c) {
+        const char* horizontal[] = {"left", "centre", "right"};
+        const char* vertical[] = {"top", "cap", "half", "base", "bottom"};
+        return std::string(horizontal[static_cast<int>(c.horizontal)]) + " " +
+               vertical[static_cast<int>(c.vertical)];
+    }));
 
 TEST_F(KitTest, CentredStringIsCentredAsAWhole) {
     set_color(2);

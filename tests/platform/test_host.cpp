@@ -6,6 +6,7 @@
 
 #include "platform/host.h"
 #include "support/run_tavix.h"
+#include "test_names.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SetupCase{"unknown key", "1<Bogus>", {}, 2, "<Bogus>"},
                       SetupCase{"unclosed key", "<Enter", {}, 2, "<lt>"},
                       SetupCase{"snapshot outside the dir", "<snap:../x>", {}, 2, "plain file name"},
-                      SetupCase{"unknown video", "", {"TAVIX_VIDEO=vga"}, 2, "TAVIX_VIDEO"}));
+                      SetupCase{"unknown video", "", {"TAVIX_VIDEO=vga"}, 2, "TAVIX_VIDEO"}),
+    named_by([](const SetupCase& c) { return std::string(c.what); }));
 
 // Headless, a script used up at the first key ends the run with a final
 // snapshot. bmpscrn.cfg is missing, so that key is the mode selection.

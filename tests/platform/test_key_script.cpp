@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/timer.h"
 #include "support/run_tavix.h"
+#include "test_names.h"
 
 namespace {
 
@@ -58,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NamedKeyCase{"<Left>", 0x4B, true}, NamedKeyCase{"<Right>", 0x4D, true},
                       NamedKeyCase{"<PgUp>", 0x49, true}, NamedKeyCase{"<PgDn>", 0x51, true},
                       NamedKeyCase{"<Home>", 0x47, true}, NamedKeyCase{"<End>", 0x4F, true},
-                      NamedKeyCase{"<Ins>", 0x52, true}, NamedKeyCase{"<Del>", 0x53, true}));
+                      NamedKeyCase{"<Ins>", 0x52, true}, NamedKeyCase{"<Del>", 0x53, true}),
+    named_by([](const NamedKeyCase& c) {
+        const std::string script = c.script;
+        return script.substr(1, script.size() - 2);
+    }));
 
 TEST(KeyScriptSyntax, CharactersDirectivesAndSingleCharacterHits) {
     const auto steps = parse_ok("3y;>\n<snap:menu><hit:a><hit:>><hit:<>");

@@ -122,7 +122,7 @@ TEST_P(GraphicsCellTest, GridFollowsThePixelsAndCharactersAreDrawnAsGlyphs) {
     EXPECT_EQ(count_pixels(5), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllModes, GraphicsCellTest, ::testing::ValuesIn(all_modes));
+INSTANTIATE_TEST_SUITE_P(AllModes, GraphicsCellTest, ::testing::ValuesIn(all_modes), named_by(mode_name));
 
 TEST_F(KitTest, GraphicsScrollMovesCellPixelsAndBlanksInTheBackground) {
     bios::set_cursor(1, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/window_presenter.h"
+#include "test_names.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{700, 525, 640, 30, 22, 640, 480},     // 1x fills most: sharp
                       PlacementCase{800, 480, 1024, 80, 0, 640, 480},     // smaller than the frame: fit
                       PlacementCase{1024, 1000, 1024, 0, 116, 1024, 768},  // tall window
-                      PlacementCase{0, 480, 640, 0, 0, 0, 0}));           // minimised
+                      PlacementCase{0, 480, 640, 0, 0, 0, 0}),            // minimised
+    named_by([](const PlacementCase& c) {
+        return "window " + std::to_string(c.window_width) + " " + std::to_string(c.window_height) + " frame " +
+               std::to_string(c.frame_width);
+    }));
 
 }  // namespace
