@@ -3,8 +3,9 @@
 // The gray cursor keys are also given their keypad digits with Shift ('8'
 // for Up, '2' Down, '4' Left, '6' Right, '9' PgUp, '3' PgDn), as the keypad
 // gives them: a laptop has no keypad, and the program takes those digits
-// for steps of 10. Keypad keys give digits when NumLock is on and cursor
-// keys when it is off, Shift turning either into the other, as on the PC.
+// for steps of 10. Keypad keys give what they give on the PC with NumLock
+// on, whatever the desktop's NumLock state: digits, and with Shift the
+// cursor keys.
 // Printable keys follow the US layout for Shift.
 #include "platform/key_translation.h"
 
@@ -16,7 +17,6 @@ namespace {
 enum class Rule {
     fixed,    // always `plain`
     shifted,  // `plain`, or `other` with Shift
-    keypad,   // `plain` (cursor key), or `other` (digit) with NumLock xor Shift
 };
 
 struct KeyEntry {
@@ -41,12 +41,12 @@ constexpr KeyEntry key_table[] = {
     {SDLK_PAGEUP, Rule::shifted, ext(0x49), '9'}, {SDLK_PAGEDOWN, Rule::shifted, ext(0x51), '3'},
     {SDLK_HOME, Rule::fixed, ext(0x47), 0},       {SDLK_END, Rule::fixed, ext(0x4F), 0},
     {SDLK_INSERT, Rule::fixed, ext(0x52), 0},     {SDLK_DELETE, Rule::fixed, ext(0x53), 0},
-    {SDLK_KP_8, Rule::keypad, ext(0x48), '8'},    {SDLK_KP_2, Rule::keypad, ext(0x50), '2'},
-    {SDLK_KP_4, Rule::keypad, ext(0x4B), '4'},    {SDLK_KP_6, Rule::keypad, ext(0x4D), '6'},
-    {SDLK_KP_9, Rule::keypad, ext(0x49), '9'},    {SDLK_KP_3, Rule::keypad, ext(0x51), '3'},
-    {SDLK_KP_7, Rule::keypad, ext(0x47), '7'},    {SDLK_KP_1, Rule::keypad, ext(0x4F), '1'},
-    {SDLK_KP_0, Rule::keypad, ext(0x52), '0'},    {SDLK_KP_PERIOD, Rule::keypad, ext(0x53), '.'},
-    {SDLK_KP_5, Rule::keypad, no_key, '5'},       {SDLK_KP_ENTER, Rule::fixed, 13, 0},
+    {SDLK_KP_8, Rule::shifted, '8', ext(0x48)},    {SDLK_KP_2, Rule::shifted, '2', ext(0x50)},
+    {SDLK_KP_4, Rule::shifted, '4', ext(0x4B)},    {SDLK_KP_6, Rule::shifted, '6', ext(0x4D)},
+    {SDLK_KP_9, Rule::shifted, '9', ext(0x49)},    {SDLK_KP_3, Rule::shifted, '3', ext(0x51)},
+    {SDLK_KP_7, Rule::shifted, '7', ext(0x47)},    {SDLK_KP_1, Rule::shifted, '1', ext(0x4F)},
+    {SDLK_KP_0, Rule::shifted, '0', ext(0x52)},    {SDLK_KP_PERIOD, Rule::shifted, '.', ext(0x53)},
+    {SDLK_KP_5, Rule::shifted, '5', no_key},       {SDLK_KP_ENTER, Rule::fixed, 13, 0},
     {SDLK_KP_PLUS, Rule::fixed, '+', 0},          {SDLK_KP_MINUS, Rule::fixed, '-', 0},
     {SDLK_KP_MULTIPLY, Rule::fixed, '*', 0},      {SDLK_KP_DIVIDE, Rule::fixed, '/', 0},
     {SDLK_SPACE, Rule::fixed, ' ', 0},
@@ -80,8 +80,6 @@ int translate_key(int keycode, unsigned modifiers) {
         switch (entry.rule) {
             case Rule::fixed: return entry.plain;
             case Rule::shifted: return shift ? entry.other : entry.plain;
-            case Rule::keypad:
-                return shift != ((modifiers & KMOD_NUM) != 0) ? entry.other : entry.plain;
         }
     }
     return no_key;
