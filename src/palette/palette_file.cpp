@@ -57,7 +57,9 @@ int load_palette_file(const char* name) {
     file.reset();
     for (; entry < 256; ++entry) user_palette[entry] = dark_grey;
     palette_file_loaded = 1;
-    std::strncpy(fig.map, name, 12);
-    fig.map[12] = '\0';
+    // The name may be fig.map itself (a figure's stored palette file).
+    const size_t length = strnlen(name, 12);
+    std::memmove(fig.map, name, length);
+    std::memset(fig.map + length, 0, sizeof fig.map - length);
     return 0;
 }

@@ -76,6 +76,16 @@ TEST_F(PaletteFile, AnEmptyFileIsAllGrey) {
 TEST_F(PaletteFile, TwelveCharacterNamesAreKeptWhole) {
     ASSERT_EQ(load("1,2,3\n", "ABCDEFGH.PAL"), 0);
     EXPECT_STREQ(fig.map, "ABCDEFGH.PAL");
+    ASSERT_EQ(load("1,2,3\n", "LONGERNAME.PAL"), 0);
+    EXPECT_STREQ(fig.map, "LONGERNAME.P");  // the first 12 characters
+}
+
+TEST_F(PaletteFile, TheFiguresOwnMapNameCanBeLoaded) {
+    dir_.write("ABCDEFGH.PAL", "0,252,0\n");
+    std::strcpy(fig.map, "ABCDEFGH.PAL");  // as a figure file's header leaves it
+    ASSERT_EQ(load_palette_file(fig.map), 0);
+    EXPECT_STREQ(fig.map, "ABCDEFGH.PAL");
+    EXPECT_EQ(user_palette[0], gfx::colour_word(0, 63, 0));
 }
 
 TEST_F(PaletteFile, FailedLoadsChangeNothing) {
