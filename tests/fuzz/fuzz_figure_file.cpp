@@ -1,6 +1,8 @@
 // Figure files from outside: the header checks, the copy into the figure
 // state, the palette file it names, and drawing as much block as exists.
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/figure_state.h"
@@ -9,8 +11,35 @@
 #include "palette/palette.h"
 #include "platform/graphics.h"
 
+namespace {
+
+// A figure file that passes every check, cut a few rows into its block.
+std::string seed_figure(int16_t mode, int width, int height, int bits, int32_t pal) {
+    FigureHeader h{};
+    std::memcpy(h.signature, figure_signature, sizeof h.signature);
+    h.type = 'M';
+    h.mode = mode;
+    h.finished = 1;
+    h.maxx = width - 1, h.maxy = height - 1;
+    h.color = 2, h.pal = pal;
+    std::memcpy(h.map, "MY.PAL", 6);
+    h.image_size = static_cast<int32_t>(screen_block_bytes(mode));
+    uint8_t bytes[figure_header_bytes];
+    header_to_bytes(h, bytes);
+    std::string file(reinterpret_cast<char*>(bytes), sizeof bytes);
+    for (int word : {width, height, bits}) {
+        file += static_cast<char>(word & 0xFF);
+        file += static_cast<char>(word >> 8);
+    }
+    for (int k = 0; k < 512; ++k) file += static_cast<char>(k * 37);
+    return file;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    enter_fuzz_scratch_dir(argc, argv);
+    enter_fuzz_scratch_dir(argc, argv,
+                           {seed_figure(18, 640, 480, 4, 1), seed_figure(0x103, 800, 600, 8, 3)});
     write_input("MY.PAL", reinterpret_cast<const uint8_t*>("0,0,252\n"), 8);
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "palette/palette.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    enter_fuzz_scratch_dir(argc, argv);
+    enter_fuzz_scratch_dir(argc, argv, {"0,0,0\n252,128,4\n 16, 32 ,64\n300,-4\n"});
     set_mode(0x101);
     return 0;
 }

@@ -18,7 +18,8 @@
 // The corpus directories and crash files named relative to where the fuzzer
 // started must stay there once the current directory has changed: the
 // arguments become absolute paths, and crash files go to the start directory.
-inline void keep_paths_absolute(int* argc, char*** argv) {
+// `extra` flags are added behind them.
+inline void keep_paths_absolute(int* argc, char*** argv, const std::vector<std::string>& extra) {
     static std::vector<std::string> strings;
     static std::vector<char*> pointers;
     char here[4096];
@@ -28,23 +29,11 @@ inline void keep_paths_absolute(int* argc, char*** argv) {
         strings.push_back(k > 0 && arg[0] != '-' && arg[0] != '/' ? std::string(here) + "/" + arg : arg);
     }
     strings.push_back(std::string("-artifact_prefix=") + here + "/");
+    strings.insert(strings.end(), extra.begin(), extra.end());
     for (std::string& arg : strings) pointers.push_back(arg.data());
     pointers.push_back(nullptr);
     *argc = static_cast<int>(strings.size());
     *argv = pointers.data();
-}
-
-inline void enter_fuzz_scratch_dir(int* argc, char*** argv) {
-    keep_paths_absolute(argc, argv);
-    char pattern[] = "/tmp/tavix-fuzz-XXXXXX";
-    if (!mkdtemp(pattern) || chdir(pattern) != 0) std::abort();
-    static std::string scratch = pattern;
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch, ignored);
-    });
-    host::start_headless(nullptr);
-    for (int16_t& status : mode_status) status = mode_usable;
 }
 
 inline void write_input(const char* name, const uint8_t* data, size_t size) {
@@ -52,4 +41,31 @@ inline void write_input(const char* name, const uint8_t* data, size_t size) {
     if (!file) std::abort();
     if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
     std::fclose(file);
+}
+
+// Moves into a fresh scratch directory, removed at exit. `seeds` are inputs
+// that reach past the first checks of the reader (a valid header, a typical
+// line); they are handed to the fuzzer as a seed corpus, so that even a short
+// run with an empty corpus works on inputs of the right shape.
+inline void enter_fuzz_scratch_dir(int* argc, char*** argv,
+                                   const std::vector<std::string>& seeds = {}) {
+    char pattern[] = "/tmp/tavix-fuzz-XXXXXX";
+    if (!mkdtemp(pattern)) std::abort();
+    static std::string scratch = pattern;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+    });
+    std::string seed_list;
+    for (size_t k = 0; k < seeds.size(); ++k) {
+        const std::string path = scratch + "/seed_" + std::to_string(k);
+        write_input(path.c_str(), reinterpret_cast<const uint8_t*>(seeds[k].data()), seeds[k].size());
+        seed_list += (k > 0 ? "," : "") + path;
+    }
+    std::vector<std::string> extra;
+    if (!seed_list.empty()) extra.push_back("-seed_inputs=" + seed_list);
+    keep_paths_absolute(argc, argv, extra);
+    if (chdir(scratch.c_str()) != 0) std::abort();
+    host::start_headless(nullptr);
+    for (int16_t& status : mode_status) status = mode_usable;
 }
