@@ -1,12 +1,15 @@
-// What the window shows, read back from its renderer (SDL's dummy video
-// driver, so no display is needed): the palette's colours, rows changed
-// since the last present, and a palette change over the whole picture.
+// The window on SDL's dummy video driver (no display needed): what it
+// shows, read back from its renderer (the palette's colours, rows changed
+// since the last present, a palette change over the whole picture, the
+// text mode), and closing it, which ends the program as leaving the main
+// menu does.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
 
+#include "platform/console.h"
 #include "platform/frame.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
@@ -110,6 +113,37 @@ TEST_F(WindowPicture, TextModeShowsItsCells) {
     EXPECT_EQ(pixels[0], colour_of(14));
     EXPECT_EQ(pixels[7], colour_of(14));
     EXPECT_EQ(pixels[8], colour_of(0));
+}
+
+// Closing the window: the start-up text mode is back, console output goes
+// to the process's streams again (the report below reaches stderr only
+// then), and the status is 0.
+void report_mode_at_exit() {
+    gfx::VideoConfig config;
+    gfx::get_video_config(config);
+    console::err("mode %d at exit\n", config.mode);
+}
+
+void close_window_by(const SDL_Event& event) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    host::start_headless("");
+    if (!window::open_hidden()) std::exit(9);
+    gfx::set_video_mode(0x105);
+    std::atexit(report_mode_at_exit);
+    SDL_Event copy = event;
+    SDL_PushEvent(&copy);
+    window::pump_events();
+    std::exit(8);  // not reached when the event ends the program
+}
+
+TEST(WindowDeathTest, ClosingTheWindowRestoresTheTextModeAndEndsWithStatus0) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EXIT(close_window_by(quit), ::testing::ExitedWithCode(0), "mode 3 at exit");
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    EXPECT_EXIT(close_window_by(close), ::testing::ExitedWithCode(0), "mode 3 at exit");
 }
 
 }  // namespace
