@@ -1,6 +1,8 @@
 // Pixels, lines, rectangles, ellipses and flood fill: clipping, geometry and
 // the boundary of fills.
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "test_graphics_fixture.h"
@@ -165,6 +167,44 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EllipseTest,
                                            Box{50, 60, 251, 161}, Box{300, 10, 301, 400},
                                            Box{10, 200, 600, 203}, Box{200, 150, 230, 270}),
                          named_by([](const Box& b) { return box_name(b.x1, b.y1, b.x2, b.y2); }));
+
+// Every box up to 24 x 24 pixels and every very flat or very thin one: the
+// ellipse touches all four sides, stays inside and is symmetric about both
+// axes, filled and outlined alike.
+TEST_F(KitTest, EveryBoxSmallFlatOrThinIsTouchedOnEverySide) {
+    std::vector<std::pair<int, int>> sizes;  // width, height
+    for (int w = 1; w <= 24; ++w)
+        for (int h = 1; h <= 24; ++h) sizes.emplace_back(w, h);
+    for (int long_side : {100, 333, 591, 640})
+        for (int short_side = 1; short_side <= 8; ++short_side) {
+            sizes.emplace_back(long_side, short_side);
+            sizes.emplace_back(short_side, std::min(long_side, 480));
+        }
+    for (auto [w, h] : sizes)
+        for (Fill fill : {Fill::interior, Fill::border}) {
+            const int left = 640 - w, top = 480 - h, right = 639, bottom = 479;  // bottom-right: no clipping
+            clear_screen();
+            set_color(9);
+            ellipse(fill, static_cast<coord>(left), static_cast<coord>(top), 639, 479);
+            const std::string box = box_name(left, top, right, bottom) + (fill == Fill::border ? " outline" : "");
+            for (int y = top - 1; y <= bottom; ++y)  // nothing left of the box or above it
+                ASSERT_LE(get_pixel(left - 1, y), 0) << box;
+            for (int x = left - 1; x <= right; ++x) ASSERT_LE(get_pixel(x, top - 1), 0) << box;
+            bool left_side = false, right_side = false, top_side = false, bottom_side = false;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x <= right; ++x) {
+                    const int colour = get_pixel(x, y);
+                    ASSERT_EQ(colour, get_pixel(left + right - x, y)) << box << " at " << x << "," << y;
+                    ASSERT_EQ(colour, get_pixel(x, top + bottom - y)) << box << " at " << x << "," << y;
+                    if (!colour) continue;
+                    left_side |= x == left;
+                    right_side |= x == right;
+                    top_side |= y == top;
+                    bottom_side |= y == bottom;
+                }
+            ASSERT_TRUE(left_side && right_side && top_side && bottom_side) << box;
+        }
+}
 
 TEST_F(KitTest, EllipseBoxIsNormalised) {
     set_color(4);
