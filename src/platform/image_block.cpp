@@ -58,9 +58,9 @@ void read_indices(int left, int y, long width, uint8_t* indices) {
 // Draws the on-screen part of a row of indices, kept to the mode's colours.
 void write_indices(int left, int y, long width, const uint8_t* indices) {
     const long first = std::max<long>(0, -left), last = std::min<long>(width, screen.width_px - left);
-    uint8_t* row = screen.pixels + static_cast<size_t>(y) * screen.width_px + left;
+    uint8_t* row = screen.pixels + static_cast<size_t>(y) * screen.width_px;
     const auto mask = static_cast<uint8_t>(screen.colour_mask);
-    for (long i = first; i < last; ++i) row[i] = indices[i] & mask;
+    for (long i = first; i < last; ++i) row[left + i] = indices[i] & mask;
 }
 
 void pack_planes(const uint8_t* indices, long width, uint8_t* row) {

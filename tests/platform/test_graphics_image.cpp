@@ -1,5 +1,6 @@
 // Image blocks: the layout byte for byte, whole screens and partial
 // rectangles, and drawing blocks back.
+#include <algorithm>
 #include <vector>
 
 #include "test_graphics_fixture.h"
@@ -23,6 +24,32 @@ void paint_pattern(int left, int top, int width, int height) {
             set_color(x * 7 + y * 13 + 1);
             set_pixel(x, y);
         }
+}
+
+// The block of a rectangle built straight from the layout: the head, then
+// for each row four plane rows (planes 3, 2, 1, 0; the leftmost pixel in
+// bit 7) or one byte per pixel. Pixels off the screen are 0.
+std::vector<uint8_t> layout_of(int x1, int y1, int x2, int y2, bool planar) {
+    const int width = x2 - x1 + 1, height = y2 - y1 + 1;
+    const int plane_bytes = (width + 7) / 8;
+    std::vector<uint8_t> block = {static_cast<uint8_t>(width), static_cast<uint8_t>(width >> 8),
+                                  static_cast<uint8_t>(height), static_cast<uint8_t>(height >> 8),
+                                  static_cast<uint8_t>(planar ? 4 : 8), 0};
+    for (int y = y1; y <= y2; ++y) {
+        const auto colour = [&](int x) { return std::max(get_pixel(x, y), 0); };
+        if (!planar) {
+            for (int x = x1; x <= x2; ++x) block.push_back(static_cast<uint8_t>(colour(x)));
+            continue;
+        }
+        for (int plane = 3; plane >= 0; --plane)
+            for (int byte = 0; byte < plane_bytes; ++byte) {
+                uint8_t bits = 0;
+                for (int bit = 0; bit < 8 && byte * 8 + bit < width; ++bit)
+                    if (colour(x1 + byte * 8 + bit) >> plane & 1) bits |= static_cast<uint8_t>(0x80 >> bit);
+                block.push_back(bits);
+            }
+    }
+    return block;
 }
 
 }  // namespace
@@ -52,6 +79,42 @@ TEST_P(ImageModeTest, PutImageElsewhereRestoresTheSamePixels) {
                 ASSERT_EQ(get_pixel(300 + x, 200 + y), get_pixel(10 + x, 20 + y)) << width << ": " << x << "," << y;
         EXPECT_EQ(get_pixel(300 + width, 200), 0) << "nothing right of the block";
     }
+}
+
+TEST_P(ImageModeTest, BlocksOfTheWholeScreenAndOfAnyRectangleFollowTheLayoutByteForByte) {
+    const ModeCase& c = GetParam();
+    ASSERT_TRUE(set_video_mode(c.mode));
+    paint_pattern(0, 0, c.width, c.height);
+    const int maxx = c.width - 1, maxy = c.height - 1;
+    const struct {
+        int x1, y1, x2, y2;
+    } rectangles[] = {
+        {0, 0, maxx, maxy},                      // the whole screen, as in figure files
+        {5, 3, 5, 3},           {1, 2, 17, 4},   // one pixel; a width that is no multiple of 8
+        {8, 8, 15, 9},          {3, 7, 42, 7},   // whole bytes from a byte boundary; one row
+        {maxx - 6, maxy - 2, maxx + 9, maxy + 3},  // over the bottom-right corner
+        {-9, -3, 6, 2},                          // over the top-left corner
+    };
+    for (const auto& r : rectangles) {
+        const std::vector<uint8_t> block =
+            take(static_cast<coord>(r.x1), static_cast<coord>(r.y1), static_cast<coord>(r.x2), static_cast<coord>(r.y2));
+        const std::vector<uint8_t> expected = layout_of(r.x1, r.y1, r.x2, r.y2, c.colours == 16);
+        ASSERT_EQ(block.size(), expected.size()) << box_name(r.x1, r.y1, r.x2, r.y2);
+        for (size_t i = 0; i < block.size(); ++i)
+            ASSERT_EQ(block[i], expected[i]) << box_name(r.x1, r.y1, r.x2, r.y2) << ", byte " << i;
+    }
+}
+
+TEST_P(ImageModeTest, WholeScreenBlockDrawnOnAClearedScreenRestoresIt) {
+    const ModeCase& c = GetParam();
+    ASSERT_TRUE(set_video_mode(c.mode));
+    paint_pattern(0, 0, c.width, c.height);
+    const size_t pixels = static_cast<size_t>(c.width) * c.height;
+    const std::vector<uint8_t> painted(screen.pixels, screen.pixels + pixels);
+    const std::vector<uint8_t> block = take(0, 0, static_cast<coord>(c.width - 1), static_cast<coord>(c.height - 1));
+    ASSERT_TRUE(set_video_mode(c.mode));
+    put_image(0, 0, block.data(), block.size());
+    EXPECT_TRUE(std::equal(painted.begin(), painted.end(), screen.pixels));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModes, ImageModeTest, ::testing::ValuesIn(all_modes), named_by(mode_name));
