@@ -29,12 +29,13 @@ void write_prompt(int row, int column, const char* prompt) {
     put_text(row, column, 14, prompt);
 }
 
-}  // namespace
-
+// The choice a key code stands for: below 1 counts as 1.
 int choice_of_code(int code) {
     const int choice = code - '0';
     return choice < 1 ? 1 : choice;
 }
+
+}  // namespace
 
 int read_choice(int row, int column, const char* prompt, int upper, int refusal_bells) {
     for (;;) {

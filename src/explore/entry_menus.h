@@ -3,13 +3,11 @@
 
 namespace entry_menu {
 
-// A menu choice from 1 to `upper` read at the prompt; Esc gives 0. A refused
-// choice rings the bell `refusal_bells` times and writes the prompt again.
+// A menu choice from 1 to `upper` read at the prompt; Esc gives 0. After an
+// extended key's 0 its scan code minus 10 counts, so that F1..F6 are the
+// digits 1..6; every code below the digit 1 chooses 1. A refused choice
+// rings the bell `refusal_bells` times and writes the prompt again.
 int read_choice(int row, int column, const char* prompt, int upper, int refusal_bells);
-
-// The choice a key code stands for (after an extended key's 0, its scan code
-// minus 10, so that F1..F6 are the digits 1..6): below 1 counts as 1.
-int choice_of_code(int code);
 
 // Blanks rows first..last with 66 spaces at column 9.
 void blank_rows(int first, int last);

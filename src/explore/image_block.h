@@ -20,7 +20,6 @@ public:
     // False when the memory cannot be had.
     bool allocate(const ScreenRect& rect);
     void release();
-    bool allocated() const { return bytes_ != nullptr; }
     void grab();            // get image of the rectangle
     void put_back() const;  // put image at the rectangle's top-left corner
 

@@ -2,7 +2,7 @@
 // in which the user types a DOS base name under a blinking cursor.
 #include <cstring>
 
-#include "engine/figure_state.h"
+#include "explore/menu_box.h"
 #include "files/save.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -32,16 +32,6 @@ void blank_cell_area(int x, int y, int width) {
                    px(y + char_height + 1));
 }
 
-void draw_prompt_box() {
-    const int bottom = 3 * char_height;
-    gfx::set_color(0);
-    gfx::rectangle(gfx::Fill::interior, 0, 0, px(fig.maxx), px(bottom));
-    gfx::set_color(2);
-    gfx::rectangle(gfx::Fill::border, 0, 0, px(fig.maxx), px(bottom));
-    gfx::rectangle(gfx::Fill::border, 2, 2, px(fig.maxx - 2), px(bottom - 2));
-    gfx::draw_vector_text(char_width, char_height, "Enter Filename for saving >>  ");
-}
-
 }  // namespace
 
 void blink_cursor(int x, int y) {
@@ -56,7 +46,7 @@ void blink_cursor(int x, int y) {
 }
 
 int prompt_file_name(char* buffer) {
-    draw_prompt_box();
+    draw_menu_box("Enter Filename for saving >>  ");  // the band of the figure menu
     gfx::set_char_spacing(0);  // typed characters sit exactly char_width apart
     const int x0 = 27 * char_width, y0 = char_height;
     char text[name_limit + 1] = {};
