@@ -2,10 +2,10 @@
 // then a second pass in which every keyword line sets its field.
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "engine/figure_state.h"
 #include "files/command_file.h"
+#include "files/file_handle.h"
 #include "files/text_scan.h"
 #include "palette/palette.h"
 #include "platform/dosfs.h"
@@ -15,11 +15,6 @@
 namespace {
 
 constexpr int line_bytes = 100;  // longer lines are read in pieces of 99
-
-struct FileCloser {
-    void operator()(FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
 
 // The words of a line as "%s %s %s %s" finds them.
 struct Words {
@@ -141,7 +136,7 @@ int apply_line(const char* line, char* output_name) {
 }  // namespace
 
 int read_command_file(const char* name, char* output_name) {
-    File file(std::fopen(name, "r"));
+    FileHandle file(std::fopen(name, "r"));
     if (!file) return 1;
     read_type(file.get());
     set_defaults(output_name);

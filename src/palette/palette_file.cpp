@@ -1,9 +1,9 @@
 // Palette files: text lines "blue,green,red" of 0..255 into user_palette.
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "engine/figure_state.h"
+#include "files/file_handle.h"
 #include "files/text_scan.h"
 #include "palette/palette.h"
 #include "platform/console.h"
@@ -14,11 +14,6 @@ namespace {
 
 constexpr int line_buffer_bytes = 100;  // longer lines are read in pieces of 99
 constexpr uint32_t dark_grey = gfx::colour_word(21, 21, 21);
-
-struct FileCloser {
-    void operator()(FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
 
 // "%d,%d,%d": stops at the first number or comma that is not there; the
 // numbers not read keep what they held.
@@ -41,7 +36,7 @@ int component(int value) {
 int load_palette_file(const char* name) {
     // The name may come from a command or figure file: only plain names in
     // the current directory are opened.
-    File file(dosfs::is_plain_name(name) ? std::fopen(name, "r") : nullptr);
+    FileHandle file(dosfs::is_plain_name(name) ? std::fopen(name, "r") : nullptr);
     if (!file) {
         console::err("Could not load color map %s\n", name);
         return -1;

@@ -7,12 +7,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/figure_state.h"
 #include "files/figure_file.h"
+#include "files/file_handle.h"
 #include "files/pending_file.h"
 #include "palette/palette.h"
 #include "platform/frame.h"
@@ -21,11 +21,6 @@
 #include "shell/screen.h"
 
 namespace {
-
-struct FileCloser {
-    void operator()(FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
 
 struct Figure {
     FigureHeader header{};
@@ -40,7 +35,7 @@ int fail(const std::string& name, const char* problem) {
 // Reads and checks the header and, with `with_block`, the whole image block.
 // Returns an error text, or nullptr when the figure is usable.
 const char* read_figure(const std::string& name, bool with_block, Figure& figure) {
-    File file(std::fopen(name.c_str(), "rb"));
+    FileHandle file(std::fopen(name.c_str(), "rb"));
     if (!file) return "cannot open the file";
     uint8_t bytes[figure_header_bytes];
     if (std::fread(bytes, 1, sizeof bytes, file.get()) != sizeof bytes)

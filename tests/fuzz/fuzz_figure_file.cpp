@@ -1,12 +1,12 @@
 // Figure files from outside: the header checks, the copy into the figure
 // state, the palette file it names, and drawing as much block as exists.
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/figure_state.h"
 #include "files/figure_file.h"
+#include "files/file_handle.h"
 #include "fuzz_scratch.h"
 #include "palette/palette.h"
 #include "platform/graphics.h"
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write_input("F.BMP", data, size);
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen("F.BMP", "rb"), std::fclose);
+    FileHandle file(std::fopen("F.BMP", "rb"));
     if (!file || read_figure_header(file.get()) != HeaderCheck::ok) return 0;
     state_from_header();
     if (fig.pal == 3) load_palette_file(fig.map);
