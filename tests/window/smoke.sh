@@ -10,6 +10,12 @@ if [ -z "${TAVIX_SMOKE_INSIDE_X:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$tavix"
 fi
 
+# SDL loads the X11 and D-Bus libraries at run time and unloads them at the
+# end; what they keep until then shows as leaks in sanitizer builds. Our own
+# code's leaks are checked by the unit tests, which run the window on SDL's
+# dummy driver.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
