@@ -1,0 +1,23 @@
+// list_files: the directory entries matching a pattern, as 8.3 names.
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "files/file_chooser.h"
+#include "platform/dosfs.h"
+
+int list_files(FileName names[], int capacity, const char* pattern) {
+    // Every match is looked at: a name too long for an 8.3 name does not
+    // take a place in the list.
+    const std::vector<std::string> found =
+        dosfs::find_files(pattern, std::numeric_limits<size_t>::max());
+    int count = 0;
+    for (const std::string& name : found) {
+        if (count >= capacity) break;
+        if (name.size() >= file_name_bytes) continue;
+        std::memcpy(names[count], name.c_str(), name.size() + 1);
+        ++count;
+    }
+    return count;
+}
