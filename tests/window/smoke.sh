@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: the program starts in a window, shows the main
-# menu (snapshot from the key script), takes a key typed into the window
-# after the script is used up, and ends with status 0.
+# menu (snapshot from the key script), sleeps while it waits for a key,
+# takes a key typed into the window after the script is used up, and ends
+# with status 0.
 # Argument 1: the tavix binary.
 set -euo pipefail
 tavix="$(realpath "$1")"
@@ -39,6 +40,15 @@ for _ in $(seq 1 600); do
 done
 [ -s menu.txt ] || fail "no menu snapshot within 60 s"
 grep -q "MAIN MENU" menu.txt || fail "the menu snapshot does not show MAIN MENU"
+
+# Waiting for a key, the program sleeps on window events: over two seconds
+# it may use a little processor time, never a busy loop's share.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+ticks_before="$(cpu_ticks)"
+sleep 2
+ticks_used=$(( $(cpu_ticks) - ticks_before ))
+[ "$ticks_used" -le $(( $(getconf CLK_TCK) / 4 )) ] ||
+    fail "waiting for a key took $ticks_used clock ticks of processor time in 2 s"
 
 # Xvfb has no window manager: focus the window directly, then type through
 # the XTEST extension as a keyboard would.
