@@ -2,8 +2,11 @@
 #include "shell/main_menu.h"
 
 #include "explore/parameter_entry.h"
+#include "files/viewer.h"
 #include "platform/console.h"
+#include "shell/options_menu.h"
 #include "shell/screen.h"
+#include "shell/viewers.h"
 
 namespace {
 
@@ -42,8 +45,11 @@ int menu_entry(int key) {
 // undefined key.
 void run_entry(int entry) {
     switch (entry) {
+    case 1: show_help(); break;
+    case 2: view_figure_files(); break;
     case 3: new_mset_figure(); break;
     case 4: new_jset_figure(); break;
+    case 5: options_menu(); break;
     default: menu_bell(); break;
     }
 }
