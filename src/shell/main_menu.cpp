@@ -4,6 +4,7 @@
 #include "explore/parameter_entry.h"
 #include "files/viewer.h"
 #include "platform/console.h"
+#include "print/print.h"
 #include "shell/options_menu.h"
 #include "shell/screen.h"
 #include "shell/viewers.h"
@@ -50,6 +51,7 @@ void run_entry(int entry) {
     case 3: new_mset_figure(); break;
     case 4: new_jset_figure(); break;
     case 5: options_menu(); break;
+    case 6: print_figure_file(); break;
     default: menu_bell(); break;
     }
 }
