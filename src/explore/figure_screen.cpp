@@ -10,6 +10,7 @@
 #include "engine/mset.h"
 #include "explore/measure.h"
 #include "explore/menu_box.h"
+#include "explore/rays.h"
 #include "explore/review.h"
 #include "explore/short_real.h"
 #include "explore/zoom_box.h"
@@ -85,8 +86,25 @@ void save_current_figure() {
     keyboard::read_raw();
 }
 
-// External rays come with their own screen; until then F6 is refused.
-void trace_rays_key() { console::bell(); }
+// Rays: the whole screen is saved for the ray screen, which puts it back.
+// False when there is no memory for it; the text screen then says so.
+bool trace_rays_key() {
+    strip_image.put_back();
+    const ScreenRect whole{0, 0, static_cast<gfx::coord>(fig.maxx), static_cast<gfx::coord>(fig.maxy)};
+    if (!screen_image.allocate(whole)) {
+        set_mode(-1);
+        put_text(13, 22, 12, "Unable to allocate buff memory");
+        put_text(16, 12, 10, "Press Any Key to Return to the MENU");
+        keyboard::read_raw();
+        return false;
+    }
+    screen_image.grab();
+    trace_rays();
+    strip_image.grab();  // the rays may cross the strip
+    if (figure_origin == 2) figure_origin = 1;
+    console::bell();
+    return true;
+}
 
 MenuOutcome menu_loop() {
     for (;;) {
@@ -111,7 +129,7 @@ MenuOutcome menu_loop() {
             if (measure_figure() == 1) return MenuOutcome::new_figure;
             break;
         case '6': case 64:
-            trace_rays_key();
+            if (!trace_rays_key()) return MenuOutcome::done;
             break;
         case '7': case 65: case 27:
             return MenuOutcome::done;

@@ -1,0 +1,45 @@
+// External rays drawn over a figure: the parameter screen, one ray at a
+// time from a high potential inwards, each point found by Newton's method on
+// ln z_n = 2^n (G + i theta).
+#pragma once
+
+#include <complex>
+#include <cstdint>
+
+#include "explore/image_block.h"
+
+using ray_point = std::complex<double>;
+
+// The whole figure screen, saved by the figure loop before the ray screen;
+// restore_figure_screen puts it back and releases it.
+extern HeapImage screen_image;
+
+// Cleared at the start of each ray; set by a solve that found no point.
+extern int16_t ray_failed;
+
+// The JSet polynomial f(z) = z^N + b[N-1] z^(N-1) + ... + b[0] and its
+// derivative a[N-1] z^(N-1) + ... + a[0], N = jset_degree.
+constexpr int16_t jset_degree = 2;
+extern ray_point jset_coef[jset_degree];
+extern ray_point jset_deriv_coef[jset_degree];
+void set_jset_polynomial();  // f(z) = z^2 + c of the figure, f'(z) = 2z
+
+// The ray parameter screen, then the rays over the restored figure.
+void trace_rays();
+// The figure's mode and palette, the saved screen put back and released.
+void restore_figure_screen();
+
+// One ray of angle t turns, from potential g_max down to g_min.
+void mset_ray(double t, double g_max, double g_min);
+void jset_ray(double t, double g_max, double g_min);
+
+// One Newton solve for the point of potential g and angle theta (radians),
+// starting from the given point; sets ray_failed (and rings twice) when no
+// point was found.
+ray_point solve_mset_ray_point(ray_point c, double g, double theta);
+ray_point solve_jset_ray_point(ray_point z0, double g, double theta);
+
+// Clips the segment between two pixel positions to a box well inside the
+// 16-bit coordinates of the graphics kit; false when nothing of it is left
+// (or a position is not finite).
+bool clip_ray_segment(double& x1, double& y1, double& x2, double& y2);
