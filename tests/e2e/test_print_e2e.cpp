@@ -1,0 +1,269 @@
+// Printing a stored figure with the real program: the bytes of PCL and HP
+// files and of LPT1, the questions and their keys, and the failure messages.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include <string>
+#include <vector>
+
+#include "e2e/test_figure_support.h"
+#include "files/figure_file.h"
+#include "support/run_tavix.h"
+
+namespace {
+
+const std::string esc = "\x1B";
+
+struct Dot {
+    int x, y, colour;
+};
+
+// A finished 256-colour figure of colour 1 with the given dots: mode 0x101
+// (640 x 480) or 0x105 (1024 x 768).
+std::string figure_file(int mode, const std::vector<Dot>& dots) {
+    const int width = mode == 0x105 ? 1024 : 640, height = mode == 0x105 ? 768 : 480;
+    FigureHeader header{};
+    std::memcpy(header.signature, figure_signature, sizeof header.signature);
+    header.type = 'M';
+    header.mode = static_cast<int16_t>(mode);
+    header.finished = 1;
+    header.maxx = width - 1, header.maxy = height - 1;
+    header.color = 1, header.pal = 1, header.maxiter = 100;
+    header.image_size = 6 + width * height;
+    uint8_t bytes[figure_header_bytes];
+    header_to_bytes(header, bytes);
+    std::string file(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    const char block_head[] = {static_cast<char>(width & 0xFF), static_cast<char>(width >> 8),
+                               static_cast<char>(height & 0xFF), static_cast<char>(height >> 8), 8, 0};
+    file.append(block_head, 6);
+    std::string pixels(static_cast<size_t>(width) * height, '\x01');
+    for (const Dot& dot : dots) pixels[static_cast<size_t>(dot.y) * width + dot.x] = static_cast<char>(dot.colour);
+    return file + pixels;
+}
+
+// Entry 6, the first file, past the information screen and the box over
+// the figure.
+const std::string to_orientation = "61<Enter> ";
+const std::string to_menu_questions = to_orientation + " ";
+
+RunResult print_run(const ScratchDir& dir, const std::string& keys,
+                    const std::vector<std::string>& env = {}) {
+    figure_test::write_config(dir);
+    return run_tavix(dir, keys, {}, env);
+}
+
+// The raster rows of a stream that starts after `head`: each must have its
+// row header; returns the rows' bytes.
+std::vector<std::string> raster_rows(const std::string& stream, size_t head, int rows, int row_bytes) {
+    std::vector<std::string> out;
+    const std::string row_head = esc + "*b" + std::to_string(row_bytes) + "W";
+    size_t at = head;
+    for (int k = 0; k < rows; ++k) {
+        if (stream.compare(at, row_head.size(), row_head) != 0) return out;
+        out.push_back(stream.substr(at + row_head.size(), static_cast<size_t>(row_bytes)));
+        at += row_head.size() + static_cast<size_t>(row_bytes);
+    }
+    return out;
+}
+
+const std::vector<Dot> dots = {{8, 1, 2}, {9, 1, 3}, {639, 9, 2}, {100, 100, 1}};
+
+TEST(PrintE2E, PclFileIsAFullJobWithFrameAndFooter) {
+    ScratchDir dir;
+    dir.write("FIG1.BMP", figure_file(0x101, dots));
+    dir.write("FIG1.PCL", "an older print");
+    const RunResult run = print_run(dir, to_menu_questions + "112 <snap:list><Esc>7");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.bells, 0);
+    const std::string pcl = dir.read("FIG1.PCL");
+    const std::string head = esc + "E" + esc + "*p880x400Y" + esc + "*t300R" + esc + "*r1A";
+    const std::string tail = esc + "*rB" + esc + "&a0C" + esc + "&a0R" + esc + "(s16.66H" +
+                             "TAVIX ver. 0.97    File:  FIG1.BMP" + esc + "&l1T" + esc + "E";
+    ASSERT_EQ(pcl.size(), head.size() + 480 * (6 + 80) + tail.size());
+    EXPECT_EQ(pcl.substr(0, head.size()), head);
+    EXPECT_EQ(pcl.substr(pcl.size() - tail.size()), tail);
+    const std::vector<std::string> rows = raster_rows(pcl, head.size(), 480, 80);
+    ASSERT_EQ(rows.size(), 480u);
+    EXPECT_EQ(rows[0], std::string(80, '\xFF'));  // the frame
+    EXPECT_EQ(rows[479], std::string(80, '\xFF'));
+    std::string second(80, '\0');
+    second[0] = '\x80', second[1] = '\x80', second[79] = '\x01';  // frame, the dot at column 8, frame
+    EXPECT_EQ(rows[1], second);
+    Snapshot list;  // after the print the list comes back
+    ASSERT_TRUE(load_snapshot(dir, "list", list));
+    EXPECT_TRUE(figure_test::shows(list, 2, 0, "( 1)FIG1.BMP"));
+}
+
+TEST(PrintE2E, HpFileLandscapeIsRasterOnlyWithoutFrame) {
+    ScratchDir dir;
+    dir.write("FIG1.BMP", figure_file(0x101, dots));
+    // F2 for landscape, 4 for 75 dpi, F3 for the HP file.
+    const RunResult run = print_run(dir, to_menu_questions + "<F2>4<F3> <Esc>7");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.bells, 0);
+    EXPECT_FALSE(dir.exists("FIG1.PCL"));
+    const std::string hp = dir.read("FIG1.HP");
+    const std::string head = esc + "*t75R" + esc + "*r1A";
+    ASSERT_EQ(hp.size(), head.size() + 640 * (6 + 60) + 4);
+    EXPECT_EQ(hp.substr(0, head.size()), head);
+    EXPECT_EQ(hp.substr(hp.size() - 4), esc + "*rB");
+    const std::vector<std::string> rows = raster_rows(hp, head.size(), 640, 60);
+    ASSERT_EQ(rows.size(), 640u);
+    std::string first(60, '\0');  // screen column 639: the dot at row 9
+    first[1] = '\x40';
+    EXPECT_EQ(rows[0], first);
+    std::string column_8(60, '\0');  // the dot at row 1; colour 3 beside it prints white
+    column_8[0] = '\x40';
+    EXPECT_EQ(rows[639 - 8], column_8);
+    EXPECT_EQ(rows[639 - 9], std::string(60, '\0'));
+}
+
+TEST(PrintE2E, Lpt1GetsTheFullJobAndTheMenuShowsTheChoices) {
+    ScratchDir dir;
+    dir.write("FIG1.BMP", figure_file(0x101, dots));
+    const RunResult run = print_run(dir, to_menu_questions + "231<snap:ready> <Esc>7",
+                                    {"TAVIX_LPT1=" + dir.file("lpt1.out")});
+    EXPECT_EQ(run.status, 0);
+    const std::string lpt = dir.read("lpt1.out");
+    const std::string head = esc + "E" + esc + "*p481x631Y" + esc + "*t100R" + esc + "*r1A";
+    EXPECT_EQ(lpt.substr(0, head.size()), head);
+    EXPECT_EQ(lpt.size(), head.size() + 640 * (6 + 60) + 4 + 45 + 8 + 7);
+    EXPECT_FALSE(dir.exists("FIG1.PCL"));
+    Snapshot ready;
+    ASSERT_TRUE(load_snapshot(dir, "ready", ready));
+    EXPECT_TRUE(figure_test::shows(ready, 2, 29, "Printer Selection Menu"));
+    EXPECT_TRUE(figure_test::shows(ready, 6, 14, "(1) Portrait Mode     (2) Landscape Mode"));
+    EXPECT_TRUE(figure_test::shows(ready, 13, 14, "(3) 100 dpi           (4)  75 dpi"));
+    EXPECT_TRUE(figure_test::shows(ready, 15, 14, "Enter 1 to 4  >>"));
+    EXPECT_TRUE(figure_test::shows(ready, 18, 9, "Ready to print to LPT1:"));
+    EXPECT_EQ(ready.row_text(17, 1), "");  // the output question is blanked
+    EXPECT_EQ(ready.row_text(19, 1), "");
+    EXPECT_TRUE(figure_test::shows(ready, 21, 20, "Press any key to print or Esc to cancel"));
+    EXPECT_EQ(ready.cell_colour(21, 20), 10);
+    EXPECT_EQ(ready.cell_colour(18, 9), 12);
+}
+
+TEST(PrintE2E, LargestScreenOffersTwoResolutionsAndRefusesThree) {
+    ScratchDir dir;
+    dir.write("BIG.BMP", figure_file(0x105, {}));
+    const RunResult run = print_run(dir, to_menu_questions + "1<snap:resolution>3<F3><snap:still><Esc><snap:menu>7");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.bells, 2);  // 3, and F3 counting as 3
+    Snapshot snap;
+    ASSERT_TRUE(load_snapshot(dir, "resolution", snap));
+    EXPECT_TRUE(figure_test::shows(snap, 10, 9, "Select Print Resolution (dots per inch):"));
+    EXPECT_EQ(snap.row_text(12, 14), "(1) 300 dpi           (2) 150 dpi");
+    EXPECT_EQ(snap.row_text(13, 1), "");
+    EXPECT_EQ(snap.row_text(15, 14), "Enter 1 to 2  >>");
+    Snapshot still, menu;  // F3 is no resolution here either: the question waits on
+    ASSERT_TRUE(load_snapshot(dir, "still", still));
+    EXPECT_EQ(still.row_text(15, 14), "Enter 1 to 2  >>");
+    EXPECT_EQ(still.row_text(17, 1), "");
+    ASSERT_TRUE(load_snapshot(dir, "menu", menu));
+    EXPECT_EQ(menu.row_text(4, 35), "MAIN MENU");
+    EXPECT_FALSE(dir.exists("BIG.PCL"));
+}
+
+// Esc at any question ends at the main menu with nothing printed.
+class EscAtQuestion : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EscAtQuestion, ReturnsToTheMainMenuWithoutOutput) {
+    ScratchDir dir;
+    dir.write("FIG1.BMP", figure_file(0x101, dots));
+    const RunResult run = print_run(dir, std::string("61<Enter>") + GetParam() + "<Esc><snap:menu>7",
+                                    {"TAVIX_LPT1=" + dir.file("lpt1.out")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.bells, 0);
+    Snapshot menu;
+    ASSERT_TRUE(load_snapshot(dir, "menu", menu));
+    EXPECT_EQ(menu.row_text(4, 35), "MAIN MENU");
+    EXPECT_FALSE(dir.exists("FIG1.PCL"));
+    EXPECT_FALSE(dir.exists("FIG1.HP"));
+    EXPECT_FALSE(dir.exists("lpt1.out"));
+}
+
+std::string question_name(const ::testing::TestParamInfo<const char*>& info) {
+    static const char* const questions[] = {"Information", "FigureBox", "Orientation",
+                                            "Resolution",  "Output",    "Confirmation"};
+    return questions[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, EscAtQuestion,
+                         ::testing::Values("", " ", "  ", "  1", "  11", "  112"), question_name);
+
+TEST(PrintE2E, OutputThatCannotBeWrittenIsReported) {
+    ScratchDir dir;
+    dir.write("FIG1.BMP", figure_file(0x101, dots));
+    ASSERT_EQ(mkdir(dir.file("FIG1.PCL").c_str(), 0755), 0);  // the name is taken by a directory
+    const RunResult run = print_run(dir, to_menu_questions + "112 <snap:failed> <snap:menu>7");
+    EXPECT_EQ(run.status, 0);
+    Snapshot failed, menu;
+    ASSERT_TRUE(load_snapshot(dir, "failed", failed));
+    EXPECT_TRUE(figure_test::shows(failed, 10, 25, "Can't Open Output File: FIG1.PCL"));
+    EXPECT_TRUE(figure_test::shows(failed, 24, 20, "  Press Any Key to Return to the MENU  "));
+    EXPECT_EQ(failed.cell_colour(24, 22), 10);
+    ASSERT_TRUE(load_snapshot(dir, "menu", menu));
+    EXPECT_EQ(menu.row_text(4, 35), "MAIN MENU");
+    EXPECT_EQ(dir.read("FIG1.PCL.~0"), "");  // no half-written file is left behind
+    EXPECT_FALSE(dir.exists("FIG1.PCL.~0"));
+}
+
+struct RefusedFile {
+    const char* name;
+    std::string bytes;
+    int row, column;
+    const char* message;
+};
+
+class RefusedFigure : public ::testing::TestWithParam<RefusedFile> {};
+
+// Any key shows the list again; Esc then leaves for the main menu.
+TEST_P(RefusedFigure, MessageThenTheListAgain) {
+    ScratchDir dir;
+    dir.write("FIG1.BMP", GetParam().bytes);
+    const RunResult run = print_run(dir, "61<Enter><snap:refused> <snap:list>1<Enter><Esc><snap:menu>7");
+    EXPECT_EQ(run.status, 0);
+    Snapshot refused, list, menu;
+    ASSERT_TRUE(load_snapshot(dir, "refused", refused));
+    EXPECT_TRUE(figure_test::shows(refused, GetParam().row, GetParam().column, GetParam().message));
+    EXPECT_EQ(refused.cell_colour(GetParam().row, GetParam().column), 12);
+    EXPECT_TRUE(figure_test::shows(refused, 13, 13, "Press Any Key to Continue or Esc to Return to the MENU"));
+    ASSERT_TRUE(load_snapshot(dir, "list", list));
+    EXPECT_TRUE(figure_test::shows(list, 2, 0, "( 1)FIG1.BMP"));
+    ASSERT_TRUE(load_snapshot(dir, "menu", menu));
+    EXPECT_EQ(menu.row_text(4, 35), "MAIN MENU");
+}
+
+std::string with_mode(std::string file, int mode) {
+    file[9] = static_cast<char>(mode & 0xFF), file[10] = static_cast<char>(mode >> 8);
+    return file;
+}
+
+const std::string not_a_figure = "Cannot Print This File (Not a TAVIX figure file)";
+const std::string unavailable = "Cannot Print This Figure File (requires unavailable graphics mode)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFigure,
+    ::testing::Values(
+        RefusedFile{"Text", std::string(400, 'x'), 10, 16, not_a_figure.c_str()},
+        RefusedFile{"ShortHeader", figure_file(0x101, {}).substr(0, 176), 10, 16, not_a_figure.c_str()},
+        RefusedFile{"ShortImage", figure_file(0x101, {}).substr(0, 100000), 10, 16, not_a_figure.c_str()},
+        RefusedFile{"BlockOfAnotherMode", with_mode(figure_file(0x101, {}), 0x103), 10, 16,
+                    not_a_figure.c_str()},
+        RefusedFile{"ModeNotInTable", with_mode(figure_file(0x101, {}), 0x13), 10, 7, unavailable.c_str()}),
+    [](const auto& entry) { return std::string(entry.param.name); });
+
+TEST(PrintE2E, NoFigureFiles) {
+    ScratchDir dir;
+    const RunResult run = print_run(dir, "6<snap:none> <snap:menu>7");
+    EXPECT_EQ(run.status, 0);
+    Snapshot none;
+    ASSERT_TRUE(load_snapshot(dir, "none", none));
+    EXPECT_TRUE(figure_test::shows(none, 10, 15, "There are no .BMP files in your current directory."));
+    EXPECT_TRUE(figure_test::shows(none, 13, 22, "Press Any Key to Return to the MENU"));
+}
+
+}  // namespace
