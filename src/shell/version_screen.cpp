@@ -9,10 +9,10 @@ namespace {
 constexpr int key_esc = 27;
 
 const char* const author_lines[5] = {
-    "The Brooks-Matelski process: R. Brooks, J. P. Matelski.",
+    "The Brooks-Matelski process: R. Brooks and J. P. Matelski.",
     "TAVIX for Linux: the TAVIX project team.",
-    "Shell, palettes, engines, explore, files, printing:",
-    "  written anew in C++17 for Linux, SDL2 and headless.",
+    "Shell, palettes, engines, exploration, files, printing",
+    "and the platform layer written anew in C++17 with SDL2.",
     "Licensed under the GNU GPL, version 2 or later.",
 };
 
