@@ -23,7 +23,7 @@ struct Dot {
 
 // A finished 256-colour figure of colour 1 with the given dots: mode 0x101
 // (640 x 480) or 0x105 (1024 x 768).
-std::string figure_file(int mode, const std::vector<Dot>& dots) {
+std::string figure_file(int mode, const std::vector<Dot>& dots, const char* map = nullptr) {
     const int width = mode == 0x105 ? 1024 : 640, height = mode == 0x105 ? 768 : 480;
     FigureHeader header{};
     std::memcpy(header.signature, figure_signature, sizeof header.signature);
@@ -33,6 +33,7 @@ std::string figure_file(int mode, const std::vector<Dot>& dots) {
     header.maxx = width - 1, header.maxy = height - 1;
     header.color = 1, header.pal = 1, header.maxiter = 100;
     header.image_size = 6 + width * height;
+    if (map) header.pal = 3, std::memcpy(header.map, map, std::strlen(map));
     uint8_t bytes[figure_header_bytes];
     header_to_bytes(header, bytes);
     std::string file(reinterpret_cast<const char*>(bytes), sizeof bytes);
@@ -255,6 +256,19 @@ INSTANTIATE_TEST_SUITE_P(
                     not_a_figure.c_str()},
         RefusedFile{"ModeNotInTable", with_mode(figure_file(0x101, {}), 0x13), 10, 7, unavailable.c_str()}),
     [](const auto& entry) { return std::string(entry.param.name); });
+
+TEST(PrintE2E, MissingPaletteFileEnterPrintsWithTheDisplayPalette) {
+    ScratchDir dir;
+    dir.write("FIG1.BMP", figure_file(0x101, dots, "NONE.PAL"));
+    const RunResult run = print_run(dir, "61<Enter> <snap:palette><Enter> 112 <Esc>7");
+    EXPECT_EQ(run.status, 0);
+    Snapshot palette;
+    ASSERT_TRUE(load_snapshot(dir, "palette", palette));
+    EXPECT_TRUE(figure_test::shows(palette, 10, 19, "Unable to read palette file: NONE.PAL"));
+    EXPECT_TRUE(figure_test::shows(palette, 13, 18, "Press Enter to use Default VGA/SVGA Palette"));
+    EXPECT_TRUE(figure_test::shows(palette, 16, 21, "Or Press Any Key to Return to the MENU"));
+    EXPECT_EQ(dir.read("FIG1.PCL").size(), 25u + 480 * (6 + 80) + 64);
+}
 
 TEST(PrintE2E, NoFigureFiles) {
     ScratchDir dir;
