@@ -12,8 +12,8 @@ namespace {
 using namespace figure_test;
 
 // Keys that keep each tool open: no Enter in the zoom box, no 'j' over an
-// MSet, no leaving keys in the menu.
-const std::vector<std::string> menu_keys = {"<F2>", "2", "6", "<F6>", "x", "1", "9", "<Up>",
+// MSet, no leaving keys in the menu, no F6 (its rays draw over the picture).
+const std::vector<std::string> menu_keys = {"<F2>", "2", "x", "1", "9", "<Up>",
                                             "<F1>", "<Enter>", "<Tab>", "<PgDn>", "<lt>"};
 const std::vector<std::string> zoom_keys = {"<Up>", "<Down>", "<Left>", "<Right>", "<PgUp>", "<PgDn>",
                                             "8", "2", "4", "6", "9", "3", "+", "-", "H", "K",
