@@ -36,7 +36,7 @@ int component(int value) {
 int load_palette_file(const char* name) {
     // The name may come from a command or figure file: only plain names in
     // the current directory are opened.
-    FileHandle file(dosfs::is_plain_name(name) ? std::fopen(name, "r") : nullptr);
+    FileHandle file(dosfs::is_plain_name(name) ? dosfs::open_file(name, "r") : nullptr);
     if (!file) {
         console::err("Could not load color map %s\n", name);
         return -1;

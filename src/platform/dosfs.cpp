@@ -3,6 +3,7 @@
 #include "platform/dosfs.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -58,6 +59,16 @@ std::vector<std::string> find_files(const char* pattern, size_t capacity) {
         if (dos_match(pattern, name)) names.emplace_back(name);
     }
     return names;
+}
+
+std::FILE* open_file(const char* name, const char* mode) {
+    std::FILE* file = std::fopen(name, mode);
+    struct stat status;
+    if (file && (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
 }
 
 bool file_exists(const char* name) { return access(name, R_OK) == 0; }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/figure_state.h"
@@ -91,7 +92,8 @@ TEST_F(PaletteFile, TheFiguresOwnMapNameCanBeLoaded) {
 TEST_F(PaletteFile, FailedLoadsChangeNothing) {
     const std::string outside = dir_.path() + "/OUT.PAL";
     dir_.write("OUT.PAL", "255,255,255\n");
-    for (const char* name : {"MISSING.PAL", "../OUT.PAL", outside.c_str(), "."}) {
+    std::filesystem::create_directory(dir_.file("SUBDIR.PAL"));
+    for (const char* name : {"MISSING.PAL", "../OUT.PAL", outside.c_str(), ".", "SUBDIR.PAL"}) {
         EXPECT_EQ(load_palette_file(name), -1) << name;
         EXPECT_EQ(user_palette[0], 0x123456u) << name;
         EXPECT_EQ(palette_file_loaded, 0) << name;

@@ -73,6 +73,14 @@ TEST_F(Directory, FileExistsWhenItCanBeRead) {
     }
 }
 
+TEST_F(Directory, OpensFilesButNotDirectories) {
+    std::FILE* file = dosfs::open_file("FIG1.BMP", "rb");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    EXPECT_EQ(dosfs::open_file("OLD.BMP", "rb"), nullptr);
+    EXPECT_EQ(dosfs::open_file("MISSING.BMP", "rb"), nullptr);
+}
+
 TEST(PlainName, OnlyNamesInTheCurrentDirectory) {
     for (const char* name : {"FIG.BMP", "a", "...", ".hidden", "NAME WITH SPACE.CMD"})
         EXPECT_TRUE(dosfs::is_plain_name(name)) << name;
