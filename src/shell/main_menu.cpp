@@ -41,9 +41,7 @@ int menu_entry(int key) {
     return key == key_esc ? 7 : 0;
 }
 
-// Runs one entry and returns to the menu. Help, viewing, options and
-// printing are not part of this edition yet: they sound the bell like an
-// undefined key.
+// Runs one entry and returns to the menu; an undefined key sounds the bell.
 void run_entry(int entry) {
     switch (entry) {
     case 1: show_help(); break;
