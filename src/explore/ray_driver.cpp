@@ -90,13 +90,15 @@ bool clip_ray_segment(double& x1, double& y1, double& x2, double& y2) {
             u1 = std::min(u1, u);
     }
     if (u0 > u1) return false;
+    // Far ends lose precision in x1 + u dx: the clamp keeps them in the box.
+    const auto inside = [](double v) { return std::clamp(v, -coord_limit, coord_limit); };
     if (u1 < 1.0) {
-        x2 = x1 + u1 * dx;
-        y2 = y1 + u1 * dy;
+        x2 = inside(x1 + u1 * dx);
+        y2 = inside(y1 + u1 * dy);
     }
     if (u0 > 0.0) {
-        x1 += u0 * dx;
-        y1 += u0 * dy;
+        x1 = inside(x1 + u0 * dx);
+        y1 = inside(y1 + u0 * dy);
     }
     return true;
 }
