@@ -2,6 +2,8 @@
 // leads, the aspect pictures, the palette view and loading, the version screen.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "support/run_tavix.h"
@@ -181,6 +183,24 @@ TEST(LoadPalette, ChosenFileBecomesPaletteChoiceThree) {
     EXPECT_GT(swatches.palette_rgb[2], 250);
     EXPECT_EQ(swatches.palette_rgb[3], swatches.palette_rgb[5]);  // the rest grey
     EXPECT_GT(swatches.palette_rgb[3], 0);
+}
+
+// A directory named like a palette file is listed but cannot be read: the
+// failure message, then any key shows the options menu again and Esc leads
+// to the main menu.
+TEST(LoadPalette, UnreadablePaletteFile) {
+    ScratchDir dir;
+    ASSERT_EQ(::mkdir(dir.file("X.PAL").c_str(), 0755), 0);
+    const RunResult run =
+        run_menu(dir, "531<Enter><snap:failed>x<snap:options>31<Enter><Esc><snap:main>7");
+    EXPECT_EQ(run.status, 0);
+    const Snapshot failed = snap_of(dir, "failed");
+    EXPECT_EQ(failed.row_text(10, 15), "Unable to read and process palette file.");
+    EXPECT_EQ(failed.cell_colour(10, 15), 14);
+    EXPECT_EQ(failed.row_text(13, 22), "Press Any Key to Return to the MENU");
+    EXPECT_EQ(failed.cell_colour(13, 22), 10);
+    EXPECT_EQ(snap_of(dir, "options").row_text(2, 35), "OPTIONS MENU");
+    EXPECT_EQ(snap_of(dir, "main").row_text(4, 35), "MAIN MENU");
 }
 
 TEST(LoadPalette, EscAtTheListGoesToTheMainMenu) {
