@@ -2,6 +2,8 @@
 // palette and runtime, printed line after line at the text cursor.
 #include "files/figure_info.h"
 
+#include <cstddef>
+
 #include "engine/figure_state.h"
 #include "explore/parameter_entry.h"
 #include "palette/palette.h"
@@ -13,8 +15,9 @@ namespace {
 
 // An entry of a 1-based table; a number from a file outside the table
 // shows no text rather than whatever lies beyond it.
-const char* table_text(const char* const table[], int size, int number) {
-    return number >= 1 && number <= size ? table[number - 1] : "";
+template <size_t size>
+const char* table_text(const char* const (&table)[size], int number) {
+    return number >= 1 && static_cast<size_t>(number) <= size ? table[number - 1] : "";
 }
 
 void show_type_and_centre() {
@@ -47,10 +50,10 @@ void show_mode_colouring_and_runtime() {
         else
             console::out("\tConnected JSet Figure (%d)\n", fig.connected);
     }
-    console::out("\tGraphics Mode: %s\n", table_text(mode_names, mode_count, mode_index(fig.mode) + 1));
+    console::out("\tGraphics Mode: %s\n", table_text(mode_names, mode_index(fig.mode) + 1));
     console::out("\tColor Scheme:\n");
-    console::out("\t   %s\n", table_text(scheme_names, 6, fig.color));
-    console::out("\tPalette: %s ", table_text(palette_names, 3, fig.pal));
+    console::out("\t   %s\n", table_text(scheme_names, fig.color));
+    console::out("\tPalette: %s ", table_text(palette_names, fig.pal));
     if (fig.pal == 3)
         console::out("%s\n", fig.map);
     else

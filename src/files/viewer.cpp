@@ -16,6 +16,7 @@
 #include "files/file_handle.h"
 #include "files/save.h"
 #include "palette/palette.h"
+#include "platform/dosfs.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "shell/screen.h"
@@ -104,7 +105,7 @@ void draw_stored_picture(FILE* file, uint8_t* block) {
 Next view_file(const char* name) {
     set_mode(-1);
     put_text(10, 14, 14, "Reading file . . . . . Please stand by . . . . .");
-    FileHandle file(std::fopen(name, "rb"));
+    FileHandle file(dosfs::open_file(name, "rb"));  // a listed directory opens as nothing
     Next next = Next::file_list;
     if (!accept_header(file.get(), next)) return next;
     state_from_header();

@@ -212,6 +212,35 @@ TEST(InformationScreen, UnfinishedMSetFigure) {
     EXPECT_EQ(info.cell_colour(24, 26), 10);
 }
 
+// A type byte that is neither 'M' nor 'J': no type, no centre lines and no
+// connectivity line; the height line follows the name on its own row, tabbed
+// on from the name, and wraps. Colour and palette numbers outside their
+// tables show no text. Esc leaves for the main menu.
+TEST(InformationScreen, FigureOfNoKnownType) {
+    ScratchDir dir;
+    write_config(dir);
+    FigureHeader h = stored_figure::mset_header();
+    h.type = 'X', h.connected = 0, h.color = 7, h.pal = 0;
+    write_figure(dir, "ODD.BMP", h);
+    ASSERT_EQ(run_tavix(dir, "21<Enter><snap:info><Esc><snap:menu>7").status, 0);
+    const Snapshot info = snapshot_of(dir, "info");
+    // "File: ODD.BMP" ends in column 20; the tab goes on to column 24.
+    const std::string height_line =
+        screen_line("height    = %-18.10g      width    = %-12.10g", h.height, h.xmax - h.xmin);
+    EXPECT_EQ(info.text_at(2, 8).substr(0, 71), "File: ODD.BMP   " + height_line.substr(0, 55));
+    EXPECT_EQ(info.row_text(2, 0).find("Type:"), std::string::npos);
+    expect_rows(info, 4,
+                {screen_line("\tthickness = %-18.10g      maxiter  = %-d", h.thickness, h.maxiter),
+                 screen_line("\tmaxperiod = %-18d      minrecur = %-d", h.maxperiod, h.minrecur),
+                 screen_line("\tWindow: xmin = %-18.10g   xmax = %-12.10g", h.xmin, h.xmax),
+                 screen_line("\t\tymin = %-18.10g   ymax = %-12.10g", h.ymin, h.ymax),
+                 "        Graphics Mode: (1) VGA     VRES    16 color 640 x 480",
+                 "        Color Scheme:", "", "        Palette:",
+                 "        Runtime: 12.500 seconds", ""});
+    EXPECT_EQ(info.row_text(22, 24), "Press any key to view the figure");
+    EXPECT_EQ(snapshot_of(dir, "menu").row_text(4, 35), "MAIN MENU");
+}
+
 // JSet figures: c above the centre, the connectivity line, and the runtime
 // in seconds below a minute and in minutes from one on.
 struct JSetCase {
