@@ -13,7 +13,6 @@
 #include "files/file_handle.h"
 #include "palette/palette.h"
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "print/print_steps.h"
 #include "shell/screen.h"
 
@@ -28,7 +27,7 @@ void report_no_files() {
     put_text(10, 15, 14, "There are no .BMP files in your current directory.");
     draw_frame();
     put_text(13, 22, 10, "Press Any Key to Return to the MENU");
-    keyboard::read_raw();
+    read_key();
 }
 
 Next refuse_file(HeaderCheck check) {
@@ -38,7 +37,7 @@ Next refuse_file(HeaderCheck check) {
     else
         put_text(10, 16, 12, "Cannot Print This File (Not a TAVIX figure file)");
     put_text(13, 13, 10, "Press Any Key to Continue or Esc to Return to the MENU");
-    return keyboard::read_raw() == key_esc ? Next::main_menu : Next::list_again;
+    return read_key() == key_esc ? Next::main_menu : Next::list_again;
 }
 
 // The header must describe a whole screen of its mode and the file must hold
@@ -65,7 +64,7 @@ void report_no_memory() {
     gfx::clear_screen();
     put_text(13, 25, 12, "Unable to allocate buff memory");
     put_text(16, 22, 10, "Press Any Key to Return to the MENU");
-    keyboard::read_raw();
+    read_key();
 }
 
 // A user palette that cannot be read: Enter shows the figure with the
@@ -78,7 +77,7 @@ bool settle_palette() {
     put_text(10, 48, 14, fig.map);
     put_text(13, 18, 14, "Press Enter to use Default VGA/SVGA Palette");
     put_text(16, 21, 10, "Or Press Any Key to Return to the MENU");
-    if (keyboard::read_raw() != key_enter) return false;
+    if (read_key() != key_enter) return false;
     fig.pal = 2;
     return true;
 }
@@ -101,7 +100,7 @@ Next print_chosen_file(const char* name) {
     if (check != HeaderCheck::ok) return refuse_file(check);
     state_from_header();
     show_figure_info(name, info_for_printing);
-    if (keyboard::read_raw() == key_esc) return Next::main_menu;
+    if (read_key() == key_esc) return Next::main_menu;
     std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[static_cast<size_t>(fig.image_size)]);
     if (!block) {
         report_no_memory();

@@ -74,7 +74,7 @@ bool confirm_output(const char* figure_name, int output) {
         put_text(18, 37, 14, file_name.c_str());
     }
     put_text(21, 20, 10, "Press any key to print or Esc to cancel ");
-    return keyboard::read_raw() != key_esc;
+    return read_key() != key_esc;
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ bool prompt_over_figure() {
     gfx::draw_vector_text(static_cast<gfx::coord>(width / 2), static_cast<gfx::coord>(height - t),
                           "Press any key to continue or Esc to return to menu");
     gfx::set_char_size(char_height, char_width);
-    return keyboard::read_raw() != key_esc;
+    return read_key() != key_esc;
 }
 
 bool ask_print_choices(int mode, const char* figure_name, PrintChoices& choices) {

@@ -9,7 +9,6 @@
 #include "platform/bios.h"
 #include "platform/dosfs.h"
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "print/pcl_stream.h"
 #include "print/print_steps.h"
 #include "shell/screen.h"
@@ -25,7 +24,7 @@ void report_output_failure(const std::string& file_name) {
     put_text(10, 49, 14, file_name.c_str());
     draw_frame();
     put_text(last_row, 20, 10, "  Press Any Key to Return to the MENU  ");
-    keyboard::read_raw();
+    read_key();
 }
 
 // The figure as it was shown, with a black frame around a full job's page.

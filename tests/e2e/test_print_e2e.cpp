@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include <string>
@@ -168,6 +170,46 @@ TEST(PrintE2E, LargestScreenOffersTwoResolutionsAndRefusesThree) {
     EXPECT_FALSE(dir.exists("BIG.PCL"));
 }
 
+// The box over the figure: vector text of 4/5 the character height (t = 15,
+// w = 9 on 640 x 480), a rectangle of 52 w by t + 8 above the bottom edge in
+// colour 0 with a colour-10 border, the text centred on its bottom line.
+// An extended key at the information screen is one key: the box still waits.
+TEST(PrintE2E, BoxOverTheFigureAsksToGoOn) {
+    ScratchDir dir;
+    dir.write("FIG1.BMP", figure_file(0x101, dots));
+    const RunResult run = print_run(dir, "61<Enter><snap:info><F1><snap:box><Esc><snap:menu>7");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.bells, 0);
+    Snapshot info, box, menu;
+    ASSERT_TRUE(load_snapshot(dir, "info", info));
+    EXPECT_TRUE(figure_test::shows(info, 22, 22, " Press any key to continue to print"));
+    ASSERT_TRUE(load_snapshot(dir, "box", box));
+    ASSERT_EQ(box.width, 640);
+    const int x1 = 320 - 26 * 9, x2 = 320 + 26 * 9, y1 = 480 - 2 * 15 - 4, y2 = 480 - 15 + 4;
+    EXPECT_EQ(box.pixel(x1, y1), 10);
+    EXPECT_EQ(box.pixel(x2, y2), 10);
+    EXPECT_EQ(box.pixel(x1 - 1, y1), 1);
+    EXPECT_EQ(box.pixel(x2 + 1, y2), 1);
+    EXPECT_EQ(box.pixel(x1, y1 - 1), 1);
+    EXPECT_EQ(box.pixel(x2, y2 + 1), 1);
+    int left = 640, right = -1, lowest = -1;
+    for (int y = y1 + 1; y < y2; ++y)
+        for (int x = x1 + 1; x < x2; ++x) {
+            const int colour = box.pixel(x, y);
+            ASSERT_TRUE(colour == 0 || colour == 10) << x << "," << y;
+            if (colour == 10) left = std::min(left, x), right = std::max(right, x), lowest = y;
+        }
+    EXPECT_LE(std::abs(left + right - 640), 4);  // centred on W/2
+    EXPECT_LE(lowest, 480 - 15);                 // standing on H - t
+    EXPECT_GE(lowest, 480 - 15 - 2);
+    EXPECT_LT(right - left, x2 - x1);
+    const std::vector<uint8_t> black = {0, 0, 0}, green = {0, 255, 0};
+    EXPECT_EQ(std::vector<uint8_t>(box.palette_rgb.begin(), box.palette_rgb.begin() + 3), black);
+    EXPECT_EQ(std::vector<uint8_t>(box.palette_rgb.begin() + 30, box.palette_rgb.begin() + 33), green);
+    ASSERT_TRUE(load_snapshot(dir, "menu", menu));
+    EXPECT_EQ(menu.row_text(4, 35), "MAIN MENU");
+}
+
 // Esc at any question ends at the main menu with nothing printed.
 class EscAtQuestion : public ::testing::TestWithParam<const char*> {};
 
@@ -208,8 +250,7 @@ TEST(PrintE2E, OutputThatCannotBeWrittenIsReported) {
     EXPECT_EQ(failed.cell_colour(24, 22), 10);
     ASSERT_TRUE(load_snapshot(dir, "menu", menu));
     EXPECT_EQ(menu.row_text(4, 35), "MAIN MENU");
-    EXPECT_EQ(dir.read("FIG1.PCL.~0"), "");  // no half-written file is left behind
-    EXPECT_FALSE(dir.exists("FIG1.PCL.~0"));
+    EXPECT_FALSE(dir.exists("FIG1.PCL.~0"));  // no half-written file is left behind
 }
 
 struct RefusedFile {

@@ -1,11 +1,14 @@
 // The print job's pieces: page geometry, resolutions offered, the command
-// strings, the raster bits read from the screen and the whole stream.
+// strings, the raster bits read from the screen, the whole stream, and the
+// figure drawn again for the print with its frame and progress marks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "engine/figure_state.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "print/pcl_stream.h"
@@ -171,6 +174,35 @@ TEST_F(ScreenRaster, NoStringLongerThanAHundredCharacters) {
     send_print_stream({portrait, 1, true, name.c_str(), [&sent](uint8_t b) { sent += static_cast<char>(b); }});
     const std::string footer = page_footer(name.c_str()).substr(0, 100);
     EXPECT_NE(sent.find(footer + esc + "&l1T"), std::string::npos);
+}
+
+// LPT1 goes nowhere here; the screen shows what a print leaves: the figure
+// drawn again, the frame in colour 2 and the marks in colour 12 at both ends
+// of every row (portrait) or column (landscape) sent.
+TEST_F(ScreenRaster, PrintRedrawsTheFigureFramesItAndMarksEveryLineSent) {
+    unsetenv("TAVIX_LPT1");
+    paint(5, 5, 3);
+    std::vector<uint8_t> block(static_cast<size_t>(gfx::image_size(0, 0, 639, 479)));
+    gfx::get_image(0, 0, 639, 479, block.data());
+    fig.mode = 0x101, fig.pal = 1;
+    for (int orientation : {portrait, landscape}) {
+        SCOPED_TRACE(orientation);
+        set_mode(-1);
+        ASSERT_TRUE(print_figure("FIG1.BMP", {orientation, 1, output_lpt1}, block.data(), block.size()));
+        EXPECT_EQ(gfx::get_pixel(5, 5), 3);
+        EXPECT_EQ(gfx::get_pixel(6, 6), 1);
+        // Portrait marks cover the left and right edges, landscape marks the
+        // top and bottom; the other two edges keep the frame.
+        const bool rows = orientation == portrait;
+        for (int x = 0; x < 640; ++x) {
+            ASSERT_EQ(gfx::get_pixel(x, 0), rows && x > 0 && x < 639 ? 2 : 12) << x;
+            ASSERT_EQ(gfx::get_pixel(x, 479), rows && x > 0 && x < 639 ? 2 : 12) << x;
+        }
+        for (int y = 1; y < 479; ++y) {
+            ASSERT_EQ(gfx::get_pixel(0, y), rows ? 12 : 2) << y;
+            ASSERT_EQ(gfx::get_pixel(639, y), rows ? 12 : 2) << y;
+        }
+    }
 }
 
 }  // namespace
