@@ -78,7 +78,7 @@ TEST(PrintE2E, PclFileIsAFullJobWithFrameAndFooter) {
     ScratchDir dir;
     dir.write("FIG1.BMP", figure_file(0x101, dots));
     dir.write("FIG1.PCL", "an older print");
-    const RunResult run = print_run(dir, to_menu_questions + "112 <snap:list><Esc>7");
+    const RunResult run = print_run(dir, to_menu_questions + "112<snap:ready> <snap:list><Esc>7");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.bells, 0);
     const std::string pcl = dir.read("FIG1.PCL");
@@ -95,7 +95,10 @@ TEST(PrintE2E, PclFileIsAFullJobWithFrameAndFooter) {
     std::string second(80, '\0');
     second[0] = '\x80', second[1] = '\x80', second[79] = '\x01';  // frame, the dot at column 8, frame
     EXPECT_EQ(rows[1], second);
-    Snapshot list;  // after the print the list comes back
+    Snapshot ready, list;  // after the print the list comes back
+    ASSERT_TRUE(load_snapshot(dir, "ready", ready));
+    EXPECT_EQ(ready.row_text(18, 9), "Ready to print to PCL File:  FIG1.PCL");
+    EXPECT_EQ(ready.cell_colour(18, 38), 14);
     ASSERT_TRUE(load_snapshot(dir, "list", list));
     EXPECT_TRUE(figure_test::shows(list, 2, 0, "( 1)FIG1.BMP"));
 }
@@ -104,10 +107,21 @@ TEST(PrintE2E, HpFileLandscapeIsRasterOnlyWithoutFrame) {
     ScratchDir dir;
     dir.write("FIG1.BMP", figure_file(0x101, dots));
     // F2 for landscape, 4 for 75 dpi, F3 for the HP file.
-    const RunResult run = print_run(dir, to_menu_questions + "<F2>4<F3> <Esc>7");
+    const RunResult run = print_run(dir, to_menu_questions + "<F2>4<snap:output><F3><snap:ready> <Esc>7");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.bells, 0);
     EXPECT_FALSE(dir.exists("FIG1.PCL"));
+    Snapshot output, ready;
+    ASSERT_TRUE(load_snapshot(dir, "output", output));
+    EXPECT_TRUE(figure_test::shows(output, 4, 9, "Select Print Orientation:"));
+    EXPECT_TRUE(figure_test::shows(output, 8, 14, "Enter 1 or 2  >> "));
+    EXPECT_TRUE(figure_test::shows(output, 17, 9, "Select Output:"));
+    EXPECT_TRUE(figure_test::shows(output, 19, 14, "(1) LPT1:      (2) PCL File     (3) HP File "));
+    EXPECT_TRUE(figure_test::shows(output, 21, 14, "Enter 1, 2, or 3  >> "));
+    EXPECT_EQ(output.cell_colour(17, 9), 12);
+    EXPECT_EQ(output.cell_colour(19, 14), 14);
+    ASSERT_TRUE(load_snapshot(dir, "ready", ready));
+    EXPECT_EQ(ready.row_text(18, 9), "Ready to print to HP File:  FIG1.HP");
     const std::string hp = dir.read("FIG1.HP");
     const std::string head = esc + "*t75R" + esc + "*r1A";
     ASSERT_EQ(hp.size(), head.size() + 640 * (6 + 60) + 4);
