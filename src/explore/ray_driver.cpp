@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double two_pi = 6.28318530717958;
 // Far beyond the largest screen, well inside 16 bits: a clipped end point
 // keeps the line's direction on the screen to within a pixel.
 constexpr double coord_limit = 16383.0;
@@ -55,7 +54,7 @@ bool approach(Solver solve, double theta, double g_start, double g_max, ray_poin
 
 void draw_ray(Solver solve, double t, double g_start, double g_max, double g_min) {
     ray_failed = 0;
-    const double theta = two_pi * t;
+    const double theta = ray_two_pi * t;
     ray_point point;
     if (!approach(solve, theta, g_start, g_max, point)) return;
     RayPen pen;

@@ -19,17 +19,6 @@ HeapImage screen_image;
 
 namespace {
 
-struct RayParameters {
-    double g_min, g_max, t0, t1;
-    int rays, colour;
-};
-
-RayParameters default_parameters(bool mset_figure) {
-    // The JSet's lowest potential is the double just above the one nearest 1e-5.
-    if (mset_figure) return {0.0001, 2.5, 0.0, 1.0, 100, 2};
-    return {1.0000000000000003e-5, 1.5, 0.0, 1.0, 100, 2};
-}
-
 int read_field(int row, const char* label, double* value) { return read_real_field(row, label, value); }
 int read_field(int row, const char* label, int* value) { return read_int_field(row, label, value); }
 
@@ -85,6 +74,12 @@ bool stop_requested() {
 
 }  // namespace
 
+RayParameters default_ray_parameters(char type) {
+    // The JSet's lowest potential is the double just above the one nearest 1e-5.
+    if (type != 'J') return {0.0001, 2.5, 0.0, 1.0, 100, 2};
+    return {1.0000000000000003e-5, 1.5, 0.0, 1.0, 100, 2};
+}
+
 void restore_figure_screen() {
     set_mode(figure_origin == 0 ? default_mode : fig.mode);
     apply_palette();
@@ -95,7 +90,7 @@ void restore_figure_screen() {
 void trace_rays() {
     const bool mset_figure = fig.type != 'J';
     const int colours = fig.num_colors;  // of the figure's mode, before the text screen
-    RayParameters p = default_parameters(mset_figure);
+    RayParameters p = default_ray_parameters(fig.type);
     show_ray_screen(mset_figure);
     if (read_parameters(p, colours) != 0) {
         restore_figure_screen();

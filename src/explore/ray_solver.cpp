@@ -14,7 +14,6 @@ ray_point jset_deriv_coef[jset_degree];
 
 namespace {
 
-constexpr double two_pi = 6.28318530717958;
 constexpr double escape_radius2 = 1e15;
 constexpr double accepted_error = 0.0001;
 constexpr double first_error = 100.0;
@@ -85,7 +84,7 @@ ray_point solve_ray_point(ray_point point, double g, double theta) {
         }
         const double e_g = e.s * g - std::log(std::abs(e.z));
         double e_a = e.s * theta - std::atan2(e.z.imag(), e.z.real());
-        e_a -= two_pi * std::floor(e_a / two_pi + 0.5);  // into [-pi, pi)
+        e_a -= ray_two_pi * std::floor(e_a / ray_two_pi + 0.5);  // into [-pi, pi)
         const double err = e_g * e_g + e_a * e_a;
         if (!(err < err_prev)) {
             if (!(err <= accepted_error)) report_failure();

@@ -10,6 +10,17 @@
 
 using ray_point = std::complex<double>;
 
+// 2 pi as the ray angles use it: t turns are 2 pi t radians.
+constexpr double ray_two_pi = 6.28318530717958;
+
+// The parameters of one ray run, written fresh on every F6.
+struct RayParameters {
+    double g_min, g_max, t0, t1;  // potentials, and angles in turns
+    int rays, colour;
+};
+// The defaults for an MSet figure ('M') or a JSet figure ('J').
+RayParameters default_ray_parameters(char type);
+
 // The whole figure screen, saved by the figure loop before the ray screen;
 // restore_figure_screen puts it back and releases it.
 extern HeapImage screen_image;

@@ -10,7 +10,9 @@
 
 #include "engine/figure_state.h"
 #include "explore/rays.h"
+#include "platform/graphics.h"
 #include "platform/host.h"
+#include "shell/screen.h"
 
 namespace {
 
@@ -146,6 +148,27 @@ TEST(RaySolve, PointsWithoutPotentialFail) {
     }
 }
 
+// For c = 0 a start of potential 1 escapes after five steps (s = 32), so a
+// target potential G gives a first error of (32 (G - 1))^2: below 100 Newton
+// goes on to |z0| = e^G, at 100 or more the solve fails where it started.
+TEST(RaySolve, FirstErrorToBeatIsOneHundred) {
+    use_jset_polynomial(0.0, 0.0);
+    const ray_point start(std::exp(1.0), 0.0);
+    for (const double g : {1.25, 1.3, 1.32, 1.5}) {
+        const bool converges = 32.0 * (g - 1.0) * 32.0 * (g - 1.0) < 100.0;
+        ray_failed = 0;
+        const long bells = host::bells_rung();
+        const ray_point reached = solve_jset_ray_point(start, g, 0.0);
+        EXPECT_EQ(ray_failed, converges ? 0 : 1) << g;
+        EXPECT_EQ(host::bells_rung() - bells, converges ? 0 : 2) << g;
+        if (converges) {
+            EXPECT_NEAR(reached.real(), std::exp(g), 1e-9) << g;
+        } else {
+            EXPECT_EQ(reached, start) << g;
+        }
+    }
+}
+
 TEST(JsetPolynomial, IsZSquaredPlusCOfTheFigure) {
     jset_coef[1] = {7.0, 7.0};
     jset_deriv_coef[0] = {7.0, 7.0};
@@ -156,12 +179,86 @@ TEST(JsetPolynomial, IsZSquaredPlusCOfTheFigure) {
     EXPECT_EQ(jset_deriv_coef[1], ray_point(2.0, 0.0));
 }
 
+// The JSet's lowest potential is the double one unit in the last place above
+// the double nearest to 1e-5, not 1e-5 itself.
+TEST(RayDefaults, PerFigureType) {
+    struct Case {
+        char type;
+        RayParameters expected;
+    };
+    for (const Case& c : {Case{'M', {0.0001, 2.5, 0.0, 1.0, 100, 2}},
+                          Case{'J', {std::nextafter(1e-5, 1.0), 1.5, 0.0, 1.0, 100, 2}}}) {
+        const RayParameters p = default_ray_parameters(c.type);
+        EXPECT_EQ(p.g_min, c.expected.g_min) << c.type;
+        EXPECT_EQ(p.g_max, c.expected.g_max) << c.type;
+        EXPECT_EQ(p.t0, c.expected.t0) << c.type;
+        EXPECT_EQ(p.t1, c.expected.t1) << c.type;
+        EXPECT_EQ(p.rays, c.expected.rays) << c.type;
+        EXPECT_EQ(p.colour, c.expected.colour) << c.type;
+    }
+    EXPECT_NE(default_ray_parameters('J').g_min, 1e-5);
+}
+
+// A drawn ray is the polyline through the walked points, each at its
+// nearest pixel; a point whose solve failed is not drawn.
+struct DriverCase {
+    const char* name;
+    bool mset;
+    double c_real, c_imag, t, g_max, g_min;
+};
+
+void PrintTo(const DriverCase& c, std::ostream* os) { *os << c.name; }
+
+class RayDriver : public ::testing::TestWithParam<DriverCase> {};
+
+std::vector<uint8_t> drawn_pixels() {
+    const size_t count = static_cast<size_t>(gfx::screen.width_px) * static_cast<size_t>(gfx::screen.height_px);
+    return {gfx::screen.pixels, gfx::screen.pixels + count};
+}
+
+gfx::coord pixel(double v) { return static_cast<gfx::coord>(std::floor(v + 0.5)); }
+
+TEST_P(RayDriver, DrawsThePolylineThroughTheWalkedPoints) {
+    const DriverCase& c = GetParam();
+    host::start_headless("");
+    set_mode(18);
+    c.mset ? set_mset_defaults() : set_jset_defaults();
+    set_window_from_center();
+    use_jset_polynomial(c.c_real, c.c_imag);
+    gfx::set_color(5);
+    c.mset ? mset_ray(c.t, c.g_max, c.g_min) : jset_ray(c.t, c.g_max, c.g_min);
+    const bool failed = ray_failed != 0;
+    const std::vector<uint8_t> drawn = drawn_pixels();
+
+    set_mode(18);
+    gfx::set_color(5);
+    const Walk walk = walk_ray(c.mset, c.t, c.g_max, c.g_min);
+    EXPECT_EQ(failed, walk.failed);
+    for (size_t i = 0; i < walk.points.size(); ++i) {
+        const gfx::coord x = pixel((walk.points[i].real() - fig.xmin) / fig.dx);
+        const gfx::coord y = pixel((fig.ymax - walk.points[i].imag()) / fig.dy);
+        i == 0 ? gfx::move_to(x, y) : gfx::line_to(x, y);
+    }
+    EXPECT_GT(walk.points.size(), 50u);
+    EXPECT_TRUE(drawn == drawn_pixels());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rays, RayDriver,
+    ::testing::Values(DriverCase{"mset_defaults", true, 0.0, 0.0, 0.1, 2.5, 0.0001},
+                      DriverCase{"mset_short", true, 0.0, 0.0, 0.6, 0.5, 0.01},
+                      DriverCase{"jset_c_i", false, 0.0, 1.0, 0.3, 1.5, 1.0000000000000003e-5},
+                      DriverCase{"jset_broken", false, -2.5, 0.0, 0.25, 1.5, 1e-5}),
+    [](const ::testing::TestParamInfo<DriverCase>& param_info) { return param_info.param.name; });
+
 struct ClipCase {
     const char* name;
     double x1, y1, x2, y2;
     bool visible;
     double cx1, cy1, cx2, cy2;  // the clipped segment when visible
 };
+
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
 
 class RayClip : public ::testing::TestWithParam<ClipCase> {};
 

@@ -1,0 +1,77 @@
+// Speed of one external ray of the default MSet with the default parameters
+// (angle 0.1, potential 2.5 + 1 down to 0.0001: five solves to approach and
+// 502 drawn segments), at 640 x 480 in 16 colours:
+// - counters ms_per_ray and solves_per_s (rate);
+// - overhead: the drawn ray against the same solves without drawing, in the
+//   same run (goal: about 1.00, the solves are the whole cost).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/figure_state.h"
+#include "explore/rays.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "shell/screen.h"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+constexpr double angle = 0.1;
+constexpr double g_max = 2.5;
+constexpr double g_min = 0.0001;
+
+double ms_since(clock_type::time_point start) {
+    return std::chrono::duration<double, std::milli>(clock_type::now() - start).count();
+}
+
+// The solves of the ray without any drawing; returns their number.
+int solve_ray_undrawn() {
+    const double theta = ray_two_pi * angle;
+    ray_failed = 0;
+    double g = g_max + 1.0;
+    ray_point point = solve_mset_ray_point(std::polar(std::exp(g), theta), g, theta);
+    int solves = 1;
+    for (; g != g_max; ++solves) {
+        g = std::max(0.9 * g, g_max);
+        point = solve_mset_ray_point(point, g, theta);
+    }
+    for (; g != g_min; ++solves) {
+        g = std::max(0.98 * g, g_min);
+        point = solve_mset_ray_point(point, g, theta);
+    }
+    benchmark::DoNotOptimize(point);
+    return solves;
+}
+
+void BM_MsetRay(benchmark::State& state) {
+    host::start_headless("");
+    set_mode(18);
+    set_mset_defaults();
+    set_window_from_center();
+    gfx::set_color(2);
+    double ray_ms = 0.0, bare_ms = 0.0;
+    int solves = 0;
+    long rays = 0;
+    for (auto _ : state) {
+        auto start = clock_type::now();
+        mset_ray(angle, g_max, g_min);
+        ray_ms += ms_since(start);
+        start = clock_type::now();
+        solves = solve_ray_undrawn();
+        bare_ms += ms_since(start);
+        ++rays;
+    }
+    if (ray_failed) state.SkipWithError("the default ray failed");
+    state.counters["solves_per_ray"] = solves;
+    state.counters["ms_per_ray"] = ray_ms / static_cast<double>(rays);
+    state.counters["solves_per_s"] = static_cast<double>(solves) * static_cast<double>(rays) * 1000.0 / ray_ms;
+    state.counters["overhead"] = ray_ms / bare_ms;
+}
+BENCHMARK(BM_MsetRay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
