@@ -161,10 +161,13 @@ TEST(RayScreenTexts, FieldsAndInstructions) {
     EXPECT_EQ(form.row_text(3, 22), "Trace External Rays over JSet Figure");
     EXPECT_EQ(form.cell_colour(3, 22), 12);
     EXPECT_EQ(form.row_text(5, 9), "Instructions:");
+    EXPECT_EQ(form.cell_colour(5, 9), 12);
     EXPECT_EQ(form.row_text(7, 9), "Press Enter to accept a default value, or enter your");
+    EXPECT_EQ(form.cell_colour(7, 9), 14);
     EXPECT_EQ(form.row_text(8, 9), "your own value.");
     EXPECT_EQ(form.cell_colour(8, 9), 14);
     EXPECT_EQ(form.text_at(24, 29).substr(0, 19), " Press Esc to quit ");
+    EXPECT_EQ(form.cell_colour(24, 30), 10);
     EXPECT_EQ(form.row_text(10, 9), "Enter Gmin  [default: 0.00001000] >>");
     EXPECT_EQ(form.row_text(11, 9), "Enter Gmax  [default: 1.50000000] >>");
     EXPECT_EQ(form.row_text(13, 9), "Enter Start angle t0  [default: 0.00000000] >>");
