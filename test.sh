@@ -16,7 +16,7 @@ cmake --build "$top/build-sanitize" -j "$jobs"
 ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$jobs" -LE window
 
 cmake -S "$top" -B "$top/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DTAVIX_FUZZ=ON >/dev/null
+      -DCMAKE_CXX_COMPILER=clang++ -DTAVIX_FUZZ=ON >/dev/null
 cmake --build "$top/build-fuzz" -j "$jobs" --target fuzz_targets
 ctest --test-dir "$top/build-fuzz" --output-on-failure -L fuzz
 echo "all tests passed"
