@@ -15,15 +15,14 @@
 #include "files/file_chooser.h"
 #include "files/file_handle.h"
 #include "files/save.h"
+#include "files/stored_figure.h"
 #include "palette/palette.h"
-#include "platform/dosfs.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "shell/screen.h"
 
 namespace {
 
-constexpr int key_enter = 13;
 constexpr int key_esc = 27;
 
 enum class Next { file_list, main_menu };
@@ -37,33 +36,15 @@ Next refuse_file(int column, const char* message) {
     return read_key() == key_esc ? Next::main_menu : Next::file_list;
 }
 
-Next refuse_not_a_figure() {
-    return refuse_file(14, "Cannot Display This File (Not a TAVIX figure file)");
-}
-
-// Whether the file holds the whole image block its header promises.
-bool holds_whole_block(FILE* file) {
-    const long header_end = std::ftell(file);
-    if (header_end < 0 || std::fseek(file, 0, SEEK_END) != 0) return false;
-    const long length = std::ftell(file);
-    return std::fseek(file, header_end, SEEK_SET) == 0 &&
-           length - header_end >= static_cast<long>(figure_header.image_size);
-}
-
-// Reads and checks the header. Besides signature and mode, the picture
-// must be a whole screen of its mode and all there: nothing is drawn from
-// bytes the file does not hold.
-bool accept_header(FILE* file, Next& next) {
-    const HeaderCheck check = file ? read_figure_header(file) : HeaderCheck::not_a_figure_file;
-    if (check == HeaderCheck::unavailable_mode) {
+// The checks of the chosen file (signature, mode, a whole picture there);
+// false with the next step when it is refused.
+bool accept_file(const char* name, FileHandle& file, Next& next) {
+    const HeaderCheck check = open_stored_figure(name, file);
+    if (check == HeaderCheck::unavailable_mode)
         next = refuse_file(6, "Cannot Display This Figure File (requires unavailable graphics mode)");
-        return false;
-    }
-    if (check != HeaderCheck::ok || !header_fits_mode(figure_header) || !holds_whole_block(file)) {
-        next = refuse_not_a_figure();
-        return false;
-    }
-    return true;
+    else if (check != HeaderCheck::ok)
+        next = refuse_file(14, "Cannot Display This File (Not a TAVIX figure file)");
+    return check == HeaderCheck::ok;
 }
 
 void report_no_memory() {
@@ -72,23 +53,6 @@ void report_no_memory() {
     put_text(13, 22, 12, "Unable to allocate buff memory");
     put_text(16, 12, 10, "Press Any Key to Return to the MENU");
     read_key();
-}
-
-// The figure's palette file, when it has one. When it cannot be read the
-// user may take the display's palette instead: the key pressed then becomes
-// the answer key. False when the user went back to the menu.
-bool load_figure_palette(int& answer) {
-    if (fig.pal != 3 || load_palette_file(fig.map) == 0) return true;
-    gfx::clear_screen();
-    draw_frame();
-    put_text(10, 19, 12, "Unable to read palette file: ");
-    put_text(10, 48, 14, fig.map);
-    put_text(13, 18, 14, "Press Enter to use Default VGA/SVGA Palette");
-    put_text(16, 21, 10, "Or Press Any Key to Return to the MENU");
-    answer = read_key();
-    if (answer != key_enter) return false;
-    fig.pal = 2;
-    return true;
 }
 
 // The stored picture in its own mode and palette. A file cut short since
@@ -105,9 +69,9 @@ void draw_stored_picture(FILE* file, uint8_t* block) {
 Next view_file(const char* name) {
     set_mode(-1);
     put_text(10, 14, 14, "Reading file . . . . . Please stand by . . . . .");
-    FileHandle file(dosfs::open_file(name, "rb"));  // a listed directory opens as nothing
+    FileHandle file;
     Next next = Next::file_list;
-    if (!accept_header(file.get(), next)) return next;
+    if (!accept_file(name, file, next)) return next;
     state_from_header();
     stored_runtime = fig.runtime;
 
@@ -122,7 +86,7 @@ Next view_file(const char* name) {
         report_no_memory();
         return Next::main_menu;
     }
-    if (!load_figure_palette(answer)) return Next::main_menu;
+    if (!settle_stored_palette(answer)) return Next::main_menu;  // its key is the answer now
     draw_stored_picture(file.get(), block.get());
     file.reset();
     block.reset();
@@ -138,11 +102,7 @@ void view_figure_files() {
     FileName names[max_listed_files];
     const int count = list_files(names, max_listed_files, "*.BMP");
     if (count == 0) {
-        set_mode(-1);
-        put_text(10, 15, 14, "There are no .BMP files in your current directory.");
-        draw_frame();
-        put_text(13, 22, 10, "Press Any Key to Return to the MENU");
-        read_key();
+        report_no_figure_files();
         return;
     }
     for (;;) {
