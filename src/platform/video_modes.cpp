@@ -13,12 +13,12 @@ KitState kit;
 
 namespace {
 
-struct ModeSpec {
+struct GraphicsMode {
     int number;
     int16_t width_px, height_px, colours, bits_per_pixel;
 };
 
-constexpr ModeSpec graphics_modes[] = {
+constexpr GraphicsMode graphics_modes[] = {
     {18, 640, 480, 16, 4},      {0x101, 640, 480, 256, 8},
     {0x102, 800, 600, 16, 4},   {0x103, 800, 600, 256, 8},
     {0x104, 1024, 768, 16, 4},  {0x105, 1024, 768, 256, 8},
@@ -28,9 +28,9 @@ constexpr int16_t text_mode_number = 3;  // what the start-up mode reports
 constexpr int16_t super_vga = 7, analog_colour = 6, no_display = -1;
 constexpr int16_t video_memory_kb = 1024;
 
-const ModeSpec* find_mode(int number) {
-    for (const ModeSpec& spec : graphics_modes)
-        if (spec.number == number) return &spec;
+const GraphicsMode* find_mode(int number) {
+    for (const GraphicsMode& graphics : graphics_modes)
+        if (graphics.number == number) return &graphics;
     return nullptr;
 }
 
@@ -61,17 +61,17 @@ void enter_text_mode() {
     kit.text_colour = 7;
 }
 
-void enter_graphics_mode(const ModeSpec& spec) {
-    kit.mode = spec.number;
-    kit.pixels.assign(static_cast<size_t>(spec.width_px) * spec.height_px, 0);
+void enter_graphics_mode(const GraphicsMode& graphics) {
+    kit.mode = graphics.number;
+    kit.pixels.assign(static_cast<size_t>(graphics.width_px) * graphics.height_px, 0);
     screen.pixels = kit.pixels.data();
-    screen.width_px = spec.width_px;
-    screen.height_px = spec.height_px;
-    kit.bits_per_pixel = spec.bits_per_pixel;
-    kit.text_columns = spec.width_px / 8;
-    kit.text_rows = spec.height_px / 16;
+    screen.width_px = graphics.width_px;
+    screen.height_px = graphics.height_px;
+    kit.bits_per_pixel = graphics.bits_per_pixel;
+    kit.text_columns = graphics.width_px / 8;
+    kit.text_rows = graphics.height_px / 16;
     kit.cells.clear();
-    reset_drawing_state(spec.colours);
+    reset_drawing_state(graphics.colours);
 }
 
 }  // namespace
@@ -80,9 +80,9 @@ int set_video_mode(int mode) {
     if (mode == text_mode) {
         enter_text_mode();
     } else {
-        const ModeSpec* spec = find_mode(mode);
-        if (!spec || host::backend() == host::Backend::none) return 0;
-        enter_graphics_mode(*spec);
+        const GraphicsMode* graphics = find_mode(mode);
+        if (!graphics || host::backend() == host::Backend::none) return 0;
+        enter_graphics_mode(*graphics);
     }
     install_default_palette();
     host::on_mode_set();
