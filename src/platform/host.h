@@ -3,8 +3,6 @@
 // window, progress while computing, and the end of the program.
 #pragma once
 
-#include <cstddef>
-
 namespace host {
 
 enum class Backend { window, headless, none };
@@ -35,8 +33,5 @@ void close_screen();
 // Called between rows of long computations: shows the screen in the window
 // at most every 50 ms; costs nothing headless.
 void progress();
-
-// Bytes of real stack left below the caller, for bounding deep recursion.
-size_t stack_bytes_left();
 
 }  // namespace host

@@ -51,25 +51,4 @@ TEST(HeadlessRun, EndsWithStatus3WhenTheScriptIsUsedUp) {
     EXPECT_TRUE(dir.exists("bells"));
 }
 
-// Every level keeps a buffer of known size alive until its call below has
-// returned: the buffer is read only after that call, in a statement of its
-// own, so no optimiser can share one slot between levels or drop a frame.
-constexpr size_t pad_bytes = 512;
-
-__attribute__((noinline)) size_t left_at_depth(int depth) {
-    volatile char pad[pad_bytes];
-    pad[0] = static_cast<char>(depth);
-    const size_t left = depth == 0 ? host::stack_bytes_left() : left_at_depth(depth - 1);
-    return left + static_cast<size_t>(pad[0] - depth);
-}
-
-TEST(StackLeft, ShrinksAsTheStackGrows) {
-    const size_t top = host::stack_bytes_left();
-    EXPECT_GT(top, 64u * 1024);
-    EXPECT_LT(top, size_t{1} << 32);
-    const size_t deep = left_at_depth(100);
-    EXPECT_LT(deep, top - 100 * pad_bytes);
-    EXPECT_GT(deep, 0u);
-}
-
 }  // namespace
