@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/figure_state.h"
+#include "files/file_chooser.h"
 #include "palette/palette.h"
 #include "platform/dosfs.h"
 #include "platform/graphics.h"
@@ -29,12 +30,25 @@ HeaderCheck open_stored_figure(const char* name, FileHandle& file) {
     return check;
 }
 
-void report_no_figure_files() {
-    set_mode(-1);
-    put_text(10, 15, 14, "There are no .BMP files in your current directory.");
-    draw_frame();
-    put_text(13, 22, 10, "Press Any Key to Return to the MENU");
-    read_key();
+void offer_figure_files(int kind, AfterFigure (*use)(const char* name)) {
+    FileName names[max_listed_files];
+    const int count = list_files(names, max_listed_files, "*.BMP");
+    if (count == 0) {
+        set_mode(-1);
+        put_text(10, 15, 14, "There are no .BMP files in your current directory.");
+        draw_frame();
+        put_text(13, 22, 10, "Press Any Key to Return to the MENU");
+        read_key();
+        return;
+    }
+    for (;;) {
+        const int chosen = choose_file(names, count, kind);
+        if (chosen < 0) {
+            set_mode(-1);
+            return;
+        }
+        if (use(names[chosen]) == AfterFigure::main_menu) return;
+    }
 }
 
 bool settle_stored_palette(int& key) {

@@ -13,8 +13,14 @@
 // start of the image block, and closed unless the result is ok.
 HeaderCheck open_stored_figure(const char* name, FileHandle& file);
 
-// "There are no .BMP files in your current directory." and one key.
-void report_no_figure_files();
+// Where the user goes after one chosen figure file.
+enum class AfterFigure { file_list, main_menu };
+
+// The figure files of the current directory, offered with the chooser of
+// `kind` until the user leaves; `use` runs for every chosen file. With no
+// figure files: "There are no .BMP files in your current directory." and one
+// key.
+void offer_figure_files(int kind, AfterFigure (*use)(const char* name));
 
 // Loads the figure's palette file, when it has one (pal 3). When it cannot be
 // read the user may take the display's palette (pal 2) with Enter; `key` then

@@ -25,20 +25,19 @@ namespace {
 
 constexpr int key_esc = 27;
 
-enum class Next { file_list, main_menu };
 
 // A refused file: the message, then Esc for the main menu, any other key
 // for the list.
-Next refuse_file(int column, const char* message) {
+AfterFigure refuse_file(int column, const char* message) {
     set_mode(-1);
     put_text(10, column, 12, message);
     put_text(13, 13, 10, "Press Any Key to Continue or Esc to Return to the MENU");
-    return read_key() == key_esc ? Next::main_menu : Next::file_list;
+    return read_key() == key_esc ? AfterFigure::main_menu : AfterFigure::file_list;
 }
 
 // The checks of the chosen file (signature, mode, a whole picture there);
 // false with the next step when it is refused.
-bool accept_file(const char* name, FileHandle& file, Next& next) {
+bool accept_file(const char* name, FileHandle& file, AfterFigure& next) {
     const HeaderCheck check = open_stored_figure(name, file);
     if (check == HeaderCheck::unavailable_mode)
         next = refuse_file(6, "Cannot Display This Figure File (requires unavailable graphics mode)");
@@ -66,51 +65,38 @@ void draw_stored_picture(FILE* file, uint8_t* block) {
 }
 
 // One chosen file from opening to the end of its figure screen.
-Next view_file(const char* name) {
+AfterFigure view_file(const char* name) {
     set_mode(-1);
     put_text(10, 14, 14, "Reading file . . . . . Please stand by . . . . .");
     FileHandle file;
-    Next next = Next::file_list;
+    AfterFigure next = AfterFigure::file_list;
     if (!accept_file(name, file, next)) return next;
     state_from_header();
     stored_runtime = fig.runtime;
 
     show_figure_info(name, info_for_viewing);
     int answer = keyboard::read_raw();  // one read: an extended key gives 0 here
-    if (answer == key_esc) return Next::main_menu;
+    if (answer == key_esc) return AfterFigure::main_menu;
     if (answer == 'c' || answer == 'C') write_command_file(name);
 
     std::unique_ptr<uint8_t[]> block(
         new (std::nothrow) uint8_t[static_cast<size_t>(figure_header.image_size)]);
     if (!block) {
         report_no_memory();
-        return Next::main_menu;
+        return AfterFigure::main_menu;
     }
-    if (!settle_stored_palette(answer)) return Next::main_menu;  // its key is the answer now
+    if (!settle_stored_palette(answer)) return AfterFigure::main_menu;  // its key is the answer now
     draw_stored_picture(file.get(), block.get());
     file.reset();
     block.reset();
 
     figure_origin = (answer == 'y' || answer == 'Y') && fig.finished == 0 ? 1 : 2;
     run_figure_screen();
-    return Next::file_list;
+    return AfterFigure::file_list;
 }
 
 }  // namespace
 
 void view_figure_files() {
-    FileName names[max_listed_files];
-    const int count = list_files(names, max_listed_files, "*.BMP");
-    if (count == 0) {
-        report_no_figure_files();
-        return;
-    }
-    for (;;) {
-        const int chosen = choose_file(names, count, choose_for_viewing);
-        if (chosen < 0) {
-            set_mode(-1);
-            return;
-        }
-        if (view_file(names[chosen]) == Next::main_menu) return;
-    }
+    offer_figure_files(choose_for_viewing, view_file);
 }

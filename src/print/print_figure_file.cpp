@@ -20,16 +20,15 @@
 namespace {
 
 constexpr int key_esc = 27;
-enum class Next { list_again, main_menu };
 
-Next refuse_file(HeaderCheck check) {
+AfterFigure refuse_file(HeaderCheck check) {
     set_mode(-1);
     if (check == HeaderCheck::unavailable_mode)
         put_text(10, 7, 12, "Cannot Print This Figure File (requires unavailable graphics mode)");
     else
         put_text(10, 16, 12, "Cannot Print This File (Not a TAVIX figure file)");
     put_text(13, 13, 10, "Press Any Key to Continue or Esc to Return to the MENU");
-    return read_key() == key_esc ? Next::main_menu : Next::list_again;
+    return read_key() == key_esc ? AfterFigure::main_menu : AfterFigure::file_list;
 }
 
 void report_no_memory() {
@@ -50,7 +49,7 @@ size_t show_stored_figure(FileHandle& file, uint8_t* block) {
     return bytes;
 }
 
-Next print_chosen_file(const char* name) {
+AfterFigure print_chosen_file(const char* name) {
     set_mode(-1);
     put_text(10, 14, 14, "Reading file . . . . . Please stand by . . . . .");
     FileHandle file;
@@ -58,37 +57,24 @@ Next print_chosen_file(const char* name) {
     if (check != HeaderCheck::ok) return refuse_file(check);
     state_from_header();
     show_figure_info(name, info_for_printing);
-    if (read_key() == key_esc) return Next::main_menu;
+    if (read_key() == key_esc) return AfterFigure::main_menu;
     std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[static_cast<size_t>(fig.image_size)]);
     if (!block) {
         report_no_memory();
-        return Next::main_menu;
+        return AfterFigure::main_menu;
     }
     int key = 0;
-    if (!settle_stored_palette(key)) return Next::main_menu;
+    if (!settle_stored_palette(key)) return AfterFigure::main_menu;
     const size_t block_bytes = show_stored_figure(file, block.get());
-    if (!prompt_over_figure()) return Next::main_menu;
+    if (!prompt_over_figure()) return AfterFigure::main_menu;
     PrintChoices choices{};
-    if (!ask_print_choices(fig.mode, name, choices)) return Next::main_menu;
-    if (!print_figure(name, choices, block.get(), block_bytes)) return Next::main_menu;
-    return Next::list_again;
+    if (!ask_print_choices(fig.mode, name, choices)) return AfterFigure::main_menu;
+    if (!print_figure(name, choices, block.get(), block_bytes)) return AfterFigure::main_menu;
+    return AfterFigure::file_list;
 }
 
 }  // namespace
 
 void print_figure_file() {
-    FileName names[max_listed_files];
-    const int count = list_files(names, max_listed_files, "*.BMP");
-    if (count == 0) {
-        report_no_figure_files();
-        return;
-    }
-    for (;;) {
-        const int chosen = choose_file(names, count, choose_for_printing);
-        if (chosen < 0) {
-            set_mode(-1);
-            return;
-        }
-        if (print_chosen_file(names[chosen]) == Next::main_menu) return;
-    }
+    offer_figure_files(choose_for_printing, print_chosen_file);
 }
