@@ -10,7 +10,6 @@ namespace {
 
 constexpr char esc = 0x1B;
 constexpr size_t longest_string = 100;  // characters sent of any one string
-constexpr int black_colour = 2;         // the boundary colour of every scheme
 
 struct ModeResolutions {
     int mode, portrait_highest, landscape_highest;

@@ -10,6 +10,9 @@
 constexpr int portrait = 1;   // screen rows become raster rows
 constexpr int landscape = 2;  // screen columns become raster rows, rightmost first
 
+// The boundary colour of every scheme: the only colour that prints black.
+constexpr int black_colour = 2;
+
 // The highest resolution choice offered for a figure's video mode and an
 // orientation: 2, 3 or 4; 0 for a number that is not a figure mode.
 int highest_resolution(int mode, int orientation);

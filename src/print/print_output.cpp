@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int black_colour = 2;
 constexpr int mark_colour = 12;
 
 void report_output_failure(const std::string& file_name) {
