@@ -15,6 +15,7 @@
 #include <new>
 #include <string>
 
+#include "batch/batch.h"
 #include "files/command_file.h"
 #include "platform/host.h"
 

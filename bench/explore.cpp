@@ -18,7 +18,7 @@
 #include "explore/zoom_box.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "palette/palette.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 const char* const scheme_names[6] = {
     "(1) Solid Complement and Solid Interior",

@@ -9,17 +9,16 @@
 #include "engine/jset.h"
 #include "engine/mset.h"
 #include "explore/measure.h"
-#include "explore/menu_box.h"
 #include "explore/rays.h"
 #include "explore/review.h"
+#include "explore/save.h"
 #include "explore/short_real.h"
 #include "explore/zoom_box.h"
-#include "files/save.h"
 #include "palette/palette.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/display_check.h"
-#include "shell/screen.h"
+#include "screen/menu_box.h"
+#include "screen/screen.h"
 
 int figure_origin = 0;
 HeapImage strip_image;

@@ -12,12 +12,12 @@
 #include "explore/figure_screen.h"
 #include "explore/image_block.h"
 #include "explore/measure_keys.h"
-#include "explore/menu_box.h"
 #include "explore/review.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/screen.h"
+#include "screen/menu_box.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -9,10 +9,9 @@
 #include "engine/period.h"
 #include "explore/entry_menus.h"
 #include "explore/figure_screen.h"
-#include "explore/input_fields.h"
 #include "palette/palette.h"
-#include "shell/display_check.h"
-#include "shell/screen.h"
+#include "screen/input_fields.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -6,14 +6,13 @@
 
 #include "engine/figure_state.h"
 #include "explore/figure_screen.h"
-#include "explore/input_fields.h"
 #include "explore/rays.h"
 #include "palette/palette.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/display_check.h"
-#include "shell/screen.h"
+#include "screen/input_fields.h"
+#include "screen/screen.h"
 
 HeapImage screen_image;
 

@@ -7,11 +7,11 @@
 
 #include "engine/figure_state.h"
 #include "engine/period.h"
-#include "explore/input_fields.h"
 #include "explore/short_real.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/screen.h"
+#include "screen/input_fields.h"
+#include "screen/screen.h"
 
 int jset_from_point = 0;
 

@@ -1,8 +1,7 @@
-// Command files and the batch mode.
+// Command files: reading them for a batch run, and writing one for a figure.
 #pragma once
 
 void write_command_file(const char* figure_file_name);
-int run_command_file(const char* name);  // 0 after a batch run, 1 cannot open
 
 // The output name of a command file: a DOS base name of at most 8 characters.
 constexpr int output_name_bytes = 9;

@@ -5,12 +5,11 @@
 
 #include "engine/figure_state.h"
 #include "files/command_file.h"
-#include "files/file_handle.h"
-#include "files/text_scan.h"
 #include "palette/palette.h"
 #include "platform/dosfs.h"
-#include "shell/display_check.h"
-#include "shell/screen.h"
+#include "platform/file_handle.h"
+#include "platform/text_scan.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "engine/figure_state.h"
 #include "files/command_file.h"
-#include "files/pending_file.h"
 #include "platform/dosfs.h"
-#include "shell/screen.h"
+#include "platform/pending_file.h"
+#include "screen/screen.h"
 
 namespace {
 

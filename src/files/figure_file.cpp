@@ -5,8 +5,7 @@
 #include <cstring>
 
 #include "engine/figure_state.h"
-#include "shell/display_check.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 const char figure_signature[8] = {'T', 'A', 'V', 'F', '0', '.', '9', '7'};
 FigureHeader figure_header;

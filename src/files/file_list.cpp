@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/file_chooser.h"
+#include "files/file_list.h"
 #include "platform/dosfs.h"
 
 int list_files(FileName names[], int capacity, const char* pattern) {

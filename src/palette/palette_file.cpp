@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "engine/figure_state.h"
-#include "files/file_handle.h"
-#include "files/text_scan.h"
 #include "palette/palette.h"
 #include "platform/console.h"
 #include "platform/dosfs.h"
+#include "platform/file_handle.h"
 #include "platform/graphics.h"
+#include "platform/text_scan.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 
 #include "engine/figure_state.h"
 #include "files/figure_file.h"
-#include "files/figure_info.h"
-#include "files/file_chooser.h"
-#include "files/file_handle.h"
-#include "files/stored_figure.h"
 #include "palette/palette.h"
+#include "platform/file_handle.h"
 #include "platform/graphics.h"
 #include "print/print_steps.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
+#include "view/figure_info.h"
+#include "view/file_chooser.h"
+#include "view/stored_figure.h"
 
 namespace {
 

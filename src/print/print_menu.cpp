@@ -7,7 +7,7 @@
 #include "platform/keyboard.h"
 #include "print/pcl_stream.h"
 #include "print/print_steps.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 namespace {
 

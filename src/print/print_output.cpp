@@ -4,14 +4,14 @@
 #include <memory>
 
 #include "engine/figure_state.h"
-#include "files/pending_file.h"
 #include "palette/palette.h"
 #include "platform/bios.h"
 #include "platform/dosfs.h"
 #include "platform/graphics.h"
+#include "platform/pending_file.h"
 #include "print/pcl_stream.h"
 #include "print/print_steps.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 namespace {
 

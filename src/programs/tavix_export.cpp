@@ -12,13 +12,13 @@
 
 #include "engine/figure_state.h"
 #include "files/figure_file.h"
-#include "files/file_handle.h"
-#include "files/pending_file.h"
 #include "palette/palette.h"
+#include "platform/file_handle.h"
 #include "platform/frame.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "shell/screen.h"
+#include "platform/pending_file.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -6,11 +6,9 @@
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "screen/screen.h"
 #include "shell/config_file.h"
 #include "shell/mode_selection.h"
-#include "shell/screen.h"
-
-int16_t default_mode = 0;
 
 namespace {
 

@@ -4,6 +4,4 @@
 
 #include <cstdint>
 
-extern int16_t default_mode;
-
 int check_display(int from_options);  // 0 a usable default mode, -1 otherwise

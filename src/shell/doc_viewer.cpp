@@ -1,11 +1,11 @@
 // The document viewer: TAVIX.DOC, 21 lines a page, forward only.
 #include <cstdio>
 
-#include "files/file_handle.h"
 #include "platform/console.h"
+#include "platform/file_handle.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 #include "shell/viewers.h"
 
 namespace {

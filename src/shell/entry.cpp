@@ -2,14 +2,16 @@
 // display check, the title and the main menu.
 #include "shell/entry.h"
 
+#include "batch/batch.h"
 #include "files/command_file.h"
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "screen/screen.h"
 #include "shell/display_check.h"
 #include "shell/main_menu.h"
-#include "shell/screen.h"
+#include "shell/title_screen.h"
 
 namespace {
 

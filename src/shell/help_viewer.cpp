@@ -2,13 +2,13 @@
 // Up or PageUp, left with Esc.
 #include <cstdint>
 
-#include "files/file_handle.h"
 #include "platform/console.h"
+#include "platform/file_handle.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "screen/screen.h"
 #include "shell/help_file.h"
-#include "shell/screen.h"
 #include "shell/viewers.h"
 
 namespace {

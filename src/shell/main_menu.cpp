@@ -2,12 +2,12 @@
 #include "shell/main_menu.h"
 
 #include "explore/parameter_entry.h"
-#include "files/viewer.h"
 #include "platform/console.h"
 #include "print/print.h"
+#include "screen/screen.h"
 #include "shell/options_menu.h"
-#include "shell/screen.h"
 #include "shell/viewers.h"
+#include "view/viewer.h"
 
 namespace {
 

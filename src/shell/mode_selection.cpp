@@ -6,9 +6,8 @@
 
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "screen/screen.h"
 #include "shell/config_file.h"
-#include "shell/display_check.h"
-#include "shell/screen.h"
 
 namespace {
 

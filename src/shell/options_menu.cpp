@@ -2,8 +2,8 @@
 // screen was left with Esc; entries 1 and 5 go back to the main menu.
 #include "shell/options_menu.h"
 
+#include "screen/screen.h"
 #include "shell/display_check.h"
-#include "shell/screen.h"
 #include "shell/viewers.h"
 
 namespace {

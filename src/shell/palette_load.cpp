@@ -2,11 +2,11 @@
 // current directory, one picked by number and read into the user palette.
 #include <memory>
 
-#include "files/file_chooser.h"
 #include "palette/palette.h"
 #include "platform/keyboard.h"
+#include "screen/screen.h"
 #include "shell/options_menu.h"
-#include "shell/screen.h"
+#include "view/file_chooser.h"
 
 namespace {
 

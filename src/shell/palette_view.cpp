@@ -8,9 +8,8 @@
 #include "palette/palette.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/display_check.h"
+#include "screen/screen.h"
 #include "shell/options_menu.h"
-#include "shell/screen.h"
 
 namespace {
 

@@ -5,9 +5,8 @@
 #include "engine/figure_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/display_check.h"
+#include "screen/screen.h"
 #include "shell/options_menu.h"
-#include "shell/screen.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 #include "engine/figure_state.h"
 #include "platform/graphics.h"
 #include "platform/timer.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
+#include "shell/title_screen.h"
 
 namespace {
 

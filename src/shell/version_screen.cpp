@@ -1,8 +1,8 @@
 // The version and author screen of the options menu.
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "screen/screen.h"
 #include "shell/options_menu.h"
-#include "shell/screen.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "engine/figure_state.h"
-#include "explore/menu_box.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "shell/screen.h"
+#include "screen/menu_box.h"
+#include "screen/screen.h"
 
 namespace figure_test {
 

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "test_figure_support.h"
 #include "explore/short_real.h"
+#include "test_figure_support.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "explore/entry_menus.h"
 #include "platform/bios.h"
 #include "platform/host.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -8,11 +8,10 @@
 
 #include "engine/figure_state.h"
 #include "explore/figure_screen.h"
-#include "explore/menu_box.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "shell/display_check.h"
-#include "shell/screen.h"
+#include "screen/menu_box.h"
+#include "screen/screen.h"
 #include "support/run_tavix.h"
 
 namespace {

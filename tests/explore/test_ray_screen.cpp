@@ -11,8 +11,7 @@
 #include "explore/rays.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "shell/display_check.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 #include "support/run_tavix.h"
 
 namespace {

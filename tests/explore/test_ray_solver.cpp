@@ -12,7 +12,7 @@
 #include "explore/rays.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -9,8 +9,7 @@
 #include "engine/figure_state.h"
 #include "files/figure_file.h"
 #include "platform/graphics.h"
-#include "shell/display_check.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 // Sets the mode and paints every pixel with a pattern of all its colours.
 inline std::vector<uint8_t> paint_pattern(int mode) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/host.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 #include "support/run_tavix.h"
 
 class InScratchDir : public ::testing::Test {

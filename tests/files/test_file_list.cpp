@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "files/file_chooser.h"
+#include "files/file_list.h"
 #include "files/in_scratch_dir.h"
 
 namespace {

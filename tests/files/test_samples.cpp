@@ -6,7 +6,7 @@
 #include "files/in_scratch_dir.h"
 #include "palette/palette.h"
 #include "platform/graphics.h"
-#include "shell/display_check.h"
+#include "screen/screen.h"
 
 namespace {
 

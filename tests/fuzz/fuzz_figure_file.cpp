@@ -6,9 +6,9 @@
 
 #include "engine/figure_state.h"
 #include "files/figure_file.h"
-#include "files/file_handle.h"
 #include "fuzz_scratch.h"
 #include "palette/palette.h"
+#include "platform/file_handle.h"
 #include "platform/graphics.h"
 
 namespace {

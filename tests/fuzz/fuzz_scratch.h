@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 // The corpus directories and crash files named relative to where the fuzzer
 // started must stay there once the current directory has changed: the

@@ -11,7 +11,7 @@
 #include "files/in_scratch_dir.h"
 #include "palette/palette.h"
 #include "platform/graphics.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 namespace {
 

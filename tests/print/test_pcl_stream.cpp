@@ -13,7 +13,7 @@
 #include "platform/host.h"
 #include "print/pcl_stream.h"
 #include "print/print_steps.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "platform/bios.h"
 #include "platform/host.h"
+#include "screen/screen.h"
 #include "shell/display_check.h"
-#include "shell/screen.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
+#include "shell/title_screen.h"
 
 namespace {
 

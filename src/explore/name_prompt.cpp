@@ -2,13 +2,13 @@
 // in which the user types a DOS base name under a blinking cursor.
 #include <cstring>
 
-#include "explore/menu_box.h"
-#include "files/save.h"
+#include "explore/save.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
-#include "shell/screen.h"
+#include "screen/menu_box.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "files/stored_figure.h"
+#include "view/stored_figure.h"
 
 #include <cstdio>
 
 #include "engine/figure_state.h"
-#include "files/file_chooser.h"
 #include "palette/palette.h"
 #include "platform/dosfs.h"
 #include "platform/graphics.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
+#include "view/file_chooser.h"
 
 namespace {
 

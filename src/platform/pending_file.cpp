@@ -1,4 +1,4 @@
-#include "files/pending_file.h"
+#include "platform/pending_file.h"
 
 PendingFile::PendingFile(const char* final_name) : final_name_(final_name) {
     // "x": never reuse a file that is already there (another run's leftover).

@@ -1,7 +1,7 @@
 // How every screen of the program reads a key and sounds the bell.
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 // An extended key reads as 0 and then its scan code; the scan code is the
 // key's code, in the same range as the characters.

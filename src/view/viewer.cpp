@@ -1,6 +1,6 @@
 // view_figure_files: the file list, the checks of the chosen file, its
 // information screen, and the stored picture handed to the figure screen.
-#include "files/viewer.h"
+#include "view/viewer.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -9,17 +9,17 @@
 
 #include "engine/figure_state.h"
 #include "explore/figure_screen.h"
+#include "explore/save.h"
 #include "files/command_file.h"
 #include "files/figure_file.h"
-#include "files/figure_info.h"
-#include "files/file_chooser.h"
-#include "files/file_handle.h"
-#include "files/save.h"
-#include "files/stored_figure.h"
 #include "palette/palette.h"
+#include "platform/file_handle.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
+#include "view/figure_info.h"
+#include "view/file_chooser.h"
+#include "view/stored_figure.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // choose_file: the numbered list of names in columns and the number prompt.
-#include "files/file_chooser.h"
+#include "view/file_chooser.h"
 
-#include "explore/input_fields.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "shell/screen.h"
+#include "screen/input_fields.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "files/text_scan.h"
+#include "platform/text_scan.h"
 
 #include <cctype>
 #include <climits>

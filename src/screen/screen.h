@@ -1,6 +1,6 @@
 // The screen and text layer: video modes and the display values derived
-// from them, text cells, the menu frame, the mode table, the title screen,
-// key reading and the bell.
+// from them, text cells, the menu frame, the mode table, key reading and the
+// bell.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,10 @@ extern int16_t mode_status[mode_count];  // 7 unavailable, 12 usable
 constexpr int16_t mode_unavailable = 7;
 constexpr int16_t mode_usable = 12;
 
+// The default video mode: from bmpscrn.cfg, the selection screen or a
+// command file.
+extern int16_t default_mode;
+
 int set_mode(int mode);  // a mode number, or -1 for the start-up text mode
 void put_text(int row, int column, int colour, const char* text);
 void clear_text_screen();
@@ -25,7 +29,5 @@ void set_cursor(int row, int column);
 int cursor_column();
 void draw_frame();
 int mode_index(int mode);  // position 0..5, or -1 for a number not in the table
-void title_screen();
-extern const char* const title_credit;  // the author line of the title screen
 int read_key();            // a key code; extended keys give their scan code
 void bell();               // the character 7 on standard output, flushed

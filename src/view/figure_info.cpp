@@ -1,6 +1,6 @@
 // show_figure_info: a stored figure's parameters, window, mode, colouring,
 // palette and runtime, printed line after line at the text cursor.
-#include "files/figure_info.h"
+#include "view/figure_info.h"
 
 #include <cstddef>
 
@@ -9,7 +9,7 @@
 #include "palette/palette.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The box at the top of a figure.
-#include "explore/menu_box.h"
+#include "screen/menu_box.h"
 
 #include "engine/figure_state.h"
 #include "platform/graphics.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 void draw_top_box(int bottom) {
     const auto right = static_cast<gfx::coord>(fig.maxx);

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "explore/input_fields.h"
 #include "platform/bios.h"
 #include "platform/host.h"
-#include "shell/screen.h"
+#include "screen/input_fields.h"
+#include "screen/screen.h"
 
 namespace {
 

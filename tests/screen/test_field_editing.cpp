@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "explore/field_editing.h"
+#include "screen/field_editing.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The numeric input fields of the text screens: a prompt with the value the
 // variable holds now, then a small line editor (rules in field_editing.h).
-#include "explore/input_fields.h"
+#include "screen/input_fields.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "explore/field_editing.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/screen.h"
+#include "screen/field_editing.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // The batch mode: a command file's figure computed and saved unattended.
 #include <cstring>
 
+#include "batch/batch.h"
 #include "engine/figure_state.h"
 #include "engine/jset.h"
 #include "engine/mset.h"
 #include "engine/period.h"
 #include "explore/figure_screen.h"
+#include "explore/save.h"
 #include "files/command_file.h"
-#include "files/save.h"
 #include "palette/palette.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "shell/display_check.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 namespace {
 

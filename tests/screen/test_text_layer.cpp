@@ -10,7 +10,7 @@
 #include "platform/bios.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/figure_state.h"
 #include "platform/graphics.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 int last_row = 0, last_col = 0;
 int16_t char_height = 0, char_width = 0;

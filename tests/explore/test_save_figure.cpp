@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "explore/figure_screen.h"
+#include "explore/save.h"
 #include "files/figure_fixture.h"
 #include "files/in_scratch_dir.h"
-#include "files/save.h"
 
 namespace {
 

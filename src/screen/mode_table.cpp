@@ -1,5 +1,5 @@
 // The six video modes of the program, in the order of its menus.
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 const int16_t mode_table[mode_count] = {18, 0x101, 0x102, 0x103, 0x104, 0x105};
 
@@ -21,3 +21,5 @@ int mode_index(int mode) {
         if (mode_table[i] == mode) return i;
     return -1;  // not one of ours: callers treat it as an unsupported mode
 }
+
+int16_t default_mode = 0;

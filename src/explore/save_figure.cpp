@@ -6,12 +6,12 @@
 
 #include "engine/figure_state.h"
 #include "explore/figure_screen.h"
+#include "explore/save.h"
 #include "files/figure_file.h"
-#include "files/pending_file.h"
-#include "files/save.h"
 #include "platform/dosfs.h"
 #include "platform/graphics.h"
-#include "shell/screen.h"
+#include "platform/pending_file.h"
+#include "screen/screen.h"
 
 double stored_runtime = 0.0;
 

@@ -1,5 +1,5 @@
 // The editing rules of the numeric input fields.
-#include "explore/field_editing.h"
+#include "screen/field_editing.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // Text in the cells of the character grid, and the frame of the menus.
 #include "platform/bios.h"
-#include "shell/screen.h"
+#include "screen/screen.h"
 
 // The BIOS write leaves the cursor where it is, so the cursor is set before
 // every character; it ends on the cell after the text.
