@@ -126,16 +126,20 @@ void BM_Lpt1ToTheSpooler(benchmark::State& state) {
     for (int c; file && (c = std::fgetc(file)) != EOF;) job += static_cast<char>(c);
     if (file) std::fclose(file);
     double pcl = 0, lp = 0, spooler = 0;
+    bool lp_first = true;  // each goes first in turn: the scheduler may still be busy with the last job
     for (auto _ : state) {
         pcl += print_ms(block, output_pcl_file);
-        lp += ms_of([&] { printer::submit_to_spooler(job, "FIG1.BMP"); });
+        if (lp_first) lp += ms_of([&] { printer::submit_to_spooler(job, "FIG1.BMP"); });
         spooler += print_ms(block, output_lpt1);
+        if (!lp_first) lp += ms_of([&] { printer::submit_to_spooler(job, "FIG1.BMP"); });
+        lp_first = !lp_first;
     }
     const double rounds = static_cast<double>(state.iterations());
     state.counters["lp_submit_ms"] = lp / rounds;
+    state.counters["spooler_ms"] = spooler / rounds;
     state.counters["spooler_vs_pcl_plus_lp"] = spooler / (pcl + lp);
 }
-BENCHMARK(BM_Lpt1ToTheSpooler)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Lpt1ToTheSpooler)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

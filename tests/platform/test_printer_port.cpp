@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& entry) { return std::string(entry.param.name); });
 
 TEST_F(PrinterPort, SpoolerThatHangsIsGivenUpAfterTheWait) {
-    for (const char* script : {"exec sleep 30", "exec cat > /dev/null 2>&1 & exec sleep 30"}) {
+    // One never reads the job; one reads it all and then never ends.
+    for (const char* script : {"exec sleep 30", "exec 3<&0; cat <&3 > /dev/null 2>&1 & exec sleep 30"}) {
         SCOPED_TRACE(script);
         fake_lp(script);
         const auto start = std::chrono::steady_clock::now();
