@@ -1,0 +1,91 @@
+#include "platform/batch_run.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/graphics.h"
+#include "platform/pending_file.h"
+#include "platform/timer.h"
+
+namespace batch_run {
+namespace {
+
+constexpr int interrupted_status = 130;  // 128 + SIGINT, as shells report it
+constexpr uint32_t redraw_cs = 25;       // four times a second at most
+
+bool showing_progress = false;
+uint32_t last_drawn_cs = 0;
+// What clears the line now shown: ready before the signal handler needs it.
+char clear_text[128] = "";
+volatile sig_atomic_t clear_length = 0;
+
+void write_all(const char* text, size_t length) {
+    while (length > 0) {
+        const ssize_t written = ::write(STDERR_FILENO, text, length);
+        if (written <= 0) return;
+        text += written;
+        length -= static_cast<size_t>(written);
+    }
+}
+
+// Only async-signal-safe calls from here on.
+void on_interrupt(int) {
+    write_all(clear_text, static_cast<size_t>(clear_length));
+    remove_pending_file_now();
+    _exit(interrupted_status);
+}
+
+// Rows in which no pixel is left at colour 0: the disk fills paint ahead of
+// the scan, so this is what is really done.
+int rows_done() {
+    const gfx::Screen& s = gfx::screen;
+    if (!s.pixels) return 0;
+    int done = 0;
+    for (int row = 0; row < s.height_px; ++row) {
+        const uint8_t* pixel = s.pixels + static_cast<size_t>(row) * s.width_px;
+        done += std::memchr(pixel, 0, static_cast<size_t>(s.width_px)) == nullptr;
+    }
+    return done;
+}
+
+}  // namespace
+
+void start(bool show_progress) {
+    showing_progress = show_progress;
+    struct sigaction action {};
+    sigaction(SIGINT, nullptr, &action);
+    if (action.sa_handler == SIG_IGN) return;  // started in the background: Ctrl+C is not for it
+    action = {};
+    action.sa_handler = on_interrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+void show_progress() {
+    if (!showing_progress || gfx::screen.height_px == 0) return;
+    const uint32_t now = timer::ticks_cs();
+    if (now - last_drawn_cs < redraw_cs) return;
+    last_drawn_cs = now;
+    const int percent = rows_done() * 100 / gfx::screen.height_px;
+    const unsigned seconds = now / 100;
+    char line[sizeof clear_text - 2];
+    const int length = std::snprintf(line, sizeof line, "\rtavix: %d%% of rows done, %u:%02u elapsed",
+                                     percent, seconds / 60, seconds % 60);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof line) return;
+    clear_length = 0;  // the handler keeps off the text while it changes
+    clear_text[0] = '\r';
+    std::memset(clear_text + 1, ' ', static_cast<size_t>(length - 1));
+    clear_text[length] = '\r';
+    write_all(line, static_cast<size_t>(length));
+    clear_length = length + 1;
+}
+
+void clear_progress() {
+    write_all(clear_text, static_cast<size_t>(clear_length));
+    clear_length = 0;
+}
+
+}  // namespace batch_run
