@@ -12,6 +12,6 @@ using FileName = char[file_name_bytes];
 // Fills names[0..] with the directory entries matching `pattern` ("*.BMP"),
 // without regard to case, hidden files and subdirectories included, in the
 // order the directory gives them. Names that show more characters than an
-// 8.3 name are left out. Returns how many were stored (at most `capacity`). The caller owns
-// the storage.
+// 8.3 name are left out. Returns how many were stored (at most `capacity`).
+// The caller owns the storage.
 int list_files(FileName names[], int capacity, const char* pattern);

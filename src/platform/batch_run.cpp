@@ -18,9 +18,9 @@ constexpr uint32_t redraw_cs = 25;       // four times a second at most
 
 bool showing_progress = false;
 uint32_t last_drawn_cs = 0;
-// What clears the line now shown: ready before the signal handler needs it.
-char clear_text[128] = "";
-volatile sig_atomic_t clear_length = 0;
+volatile sig_atomic_t line_shown = 0;
+// Back to the start of the line and erase it (the terminal's "erase in line").
+constexpr char clear_line[] = "\r\033[K";
 
 void write_all(const char* text, size_t length) {
     while (length > 0) {
@@ -33,7 +33,7 @@ void write_all(const char* text, size_t length) {
 
 // Only async-signal-safe calls from here on.
 void on_interrupt(int) {
-    write_all(clear_text, static_cast<size_t>(clear_length));
+    if (line_shown) write_all(clear_line, sizeof clear_line - 1);
     remove_pending_file_now();
     _exit(interrupted_status);
 }
@@ -71,21 +71,17 @@ void show_progress() {
     last_drawn_cs = now;
     const int percent = rows_done() * 100 / gfx::screen.height_px;
     const unsigned seconds = now / 100;
-    char line[sizeof clear_text - 2];
-    const int length = std::snprintf(line, sizeof line, "\rtavix: %d%% of rows done, %u:%02u elapsed",
+    char line[80];
+    const int length = std::snprintf(line, sizeof line, "\rtavix: %d%% of rows done, %u:%02u elapsed\033[K",
                                      percent, seconds / 60, seconds % 60);
     if (length <= 0 || static_cast<size_t>(length) >= sizeof line) return;
-    clear_length = 0;  // the handler keeps off the text while it changes
-    clear_text[0] = '\r';
-    std::memset(clear_text + 1, ' ', static_cast<size_t>(length - 1));
-    clear_text[length] = '\r';
+    line_shown = 1;
     write_all(line, static_cast<size_t>(length));
-    clear_length = length + 1;
 }
 
 void clear_progress() {
-    write_all(clear_text, static_cast<size_t>(clear_length));
-    clear_length = 0;
+    if (line_shown) write_all(clear_line, sizeof clear_line - 1);
+    line_shown = 0;
 }
 
 }  // namespace batch_run

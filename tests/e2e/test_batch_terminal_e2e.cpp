@@ -97,15 +97,14 @@ private:
     std::string shown_;
 };
 
-// The last thing on the terminal blanks the progress line and returns to its
-// start: "\r", as many blanks as the line had, "\r".
+// The last thing on the terminal, after the progress line, returns to the
+// start of the line and erases it.
 ::testing::AssertionResult ends_with_a_cleared_line(const std::string& shown) {
     const size_t text = shown.rfind("tavix: ");
     if (text == std::string::npos) return ::testing::AssertionFailure() << "no progress line";
-    const size_t clear = shown.find('\r', text);
-    const std::string line = shown.substr(text, clear - text);
-    const std::string expected = "\r" + std::string(line.size(), ' ') + "\r";
-    if (clear != std::string::npos && shown.compare(clear, std::string::npos, expected) == 0)
+    const std::string clear = "\r\033[K";
+    const size_t end = shown.find('\r', text);  // after the line and its own erase
+    if (end != std::string::npos && shown.compare(end, std::string::npos, clear) == 0)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "ends with: " << shown.substr(text);
 }
