@@ -107,13 +107,13 @@ TEST(CommandFileGiven, ADirectoryCannotBeOpened) {
     EXPECT_FALSE(dir.exists("MSET_TMP.BMP"));
 }
 
-// A FIFO or a process substitution is read as given, both passes: the type
-// line comes last, and the lines before it still count.
-TEST(CommandFileGiven, PipesAreReadAsGiven) {
+// A file, a FIFO or a process substitution is read as given, both passes:
+// the type line comes last, and the lines before it still count.
+TEST(CommandFileGiven, FilesAndPipesAreReadAsGiven) {
     const std::string lines = "printf 'maxi 7\\nname PIPED\\ntype J\\n'";
     const std::string tavix = TAVIX_BINARY;
     for (const std::string& script :
-         {tavix + " \"&\"<(" + lines + ")",
+         {lines + " > R.CMD && exec " + tavix + " '&R.CMD'", tavix + " \"&\"<(" + lines + ")",
           "mkfifo P.CMD && { " + lines + " > P.CMD & } && exec " + tavix + " '&P.CMD'"}) {
         ScratchDir dir;
         const RunResult run = run_tavix(dir, "", {"-c", script}, {}, 30, "/bin/bash");
