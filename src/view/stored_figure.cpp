@@ -24,7 +24,7 @@ bool holds_whole_block(std::FILE* file) {
 }  // namespace
 
 HeaderCheck open_stored_figure(const char* name, FileHandle& file) {
-    file.reset(dosfs::open_file(name, "rb"));  // a listed directory opens as nothing
+    file.reset(dosfs::open_file(name, "rb"));  // a listed directory or pipe opens as nothing
     HeaderCheck check = file ? read_figure_header(file.get()) : HeaderCheck::not_a_figure_file;
     if (check == HeaderCheck::ok && !holds_whole_block(file.get())) check = HeaderCheck::not_a_figure_file;
     if (check != HeaderCheck::ok) file.reset();
