@@ -5,6 +5,7 @@
 #include "explore/parameter_entry.h"
 #include "palette/palette.h"
 #include "platform/console.h"
+#include "platform/file_names.h"
 #include "platform/keyboard.h"
 #include "screen/screen.h"
 
@@ -65,7 +66,7 @@ int choose_palette(int title_row) {
     put_text(title_row + 3, 9, 12, "Select Palette:");
     const int choices = palette_file_loaded == 1 ? 3 : 2;
     for (int i = 0; i < choices; ++i) put_text(17 + i, 9, i == 0 ? 14 : 7, palette_names[i]);
-    if (choices == 3) put_text(19, 40, 14, fig.map);
+    if (choices == 3) put_text(19, 40, 14, file_names::shown(fig.map).c_str());
     const int pal = read_choice(21, 14, choices == 3 ? "Enter 1 to 3  >> " : "Enter 1 to 2  >> ",
                                 choices, 1);
     if (pal == 0) return 1;

@@ -100,7 +100,12 @@ bool trace_rays_key() {
     screen_image.grab();
     trace_rays();
     strip_image.grab();  // the rays may cross the strip
-    if (figure_origin == 2) figure_origin = 1;
+    if (figure_origin == 2) {
+        // A shown figure with rays may be saved; nothing was computed in
+        // this session, so the saved runtime is the stored one alone.
+        figure_origin = 1;
+        fig.runtime = 0.0;
+    }
     console::bell();
     return true;
 }

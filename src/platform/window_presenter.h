@@ -24,8 +24,10 @@ void wait(int delay_ms);
 void wait_for_key();
 bool key_queued();
 int take_key();  // the next code of the queue (an extended key gives 0, then the scan code)
-// A short beep; nothing when there is no audio device.
+// A short beep and a short silence; nothing when there is no audio device,
+// or when about a second of bells is already waiting to be heard.
 void beep();
+int queued_sound_ms();  // the sound waiting in the bell queue
 // Closes the window and SDL.
 void close();
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/figure_state.h"
+#include "platform/file_names.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "print/pcl_stream.h"
@@ -68,10 +69,10 @@ bool confirm_output(const char* figure_name, int output) {
         put_text(18, 27, 14, "LPT1:");
     } else if (output == output_pcl_file) {
         put_text(18, 27, 14, "PCL File: ");
-        put_text(18, 38, 14, file_name.c_str());
+        put_text(18, 38, 14, file_names::shown(file_name.c_str()).c_str());
     } else {
         put_text(18, 27, 14, "HP File: ");
-        put_text(18, 37, 14, file_name.c_str());
+        put_text(18, 37, 14, file_names::shown(file_name.c_str()).c_str());
     }
     put_text(21, 20, 10, "Press any key to print or Esc to cancel ");
     return read_key() != key_esc;

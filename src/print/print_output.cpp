@@ -9,6 +9,7 @@
 #include "engine/figure_state.h"
 #include "palette/palette.h"
 #include "platform/dosfs.h"
+#include "platform/file_names.h"
 #include "platform/graphics.h"
 #include "platform/pending_file.h"
 #include "platform/printer_port.h"
@@ -23,7 +24,7 @@ constexpr int mark_colour = 12;
 void report_output_failure(const std::string& file_name) {
     gfx::clear_screen();
     put_text(10, 25, 14, "Can't Open Output File: ");
-    put_text(10, 49, 14, file_name.c_str());
+    put_text(10, 49, 14, file_names::shown(file_name.c_str()).c_str());
     draw_frame();
     put_text(last_row, 20, 10, "  Press Any Key to Return to the MENU  ");
     read_key();
@@ -76,9 +77,8 @@ void draw_figure_to_print(bool full_job, const uint8_t* block, size_t block_byte
 
 std::string output_file_name(const char* figure_name, int output) {
     if (output == output_lpt1) return std::string();
-    const size_t length = strnlen(figure_name, 12);
-    const void* point = std::memchr(figure_name, '.', length);
-    const size_t base = point ? static_cast<size_t>(static_cast<const char*>(point) - figure_name) : length;
+    const char* point = std::strchr(figure_name, '.');
+    const size_t base = point ? static_cast<size_t>(point - figure_name) : std::strlen(figure_name);
     return std::string(figure_name, base) + (output == output_pcl_file ? ".PCL" : ".HP");
 }
 

@@ -21,8 +21,8 @@ bool prompt_over_figure();
 // any question.
 bool ask_print_choices(int mode, const char* figure_name, PrintChoices& choices);
 
-// The output file of a figure file: its name up to the first point (looked
-// for in the first 12 characters) and ".PCL" or ".HP". Empty for LPT1.
+// The output file of a figure file: its name up to the first point and
+// ".PCL" or ".HP" (a listed name shows at most 12 characters). Empty for LPT1.
 std::string output_file_name(const char* figure_name, int output);
 
 // Creates the output, draws the figure again from its image block, frames

@@ -31,7 +31,7 @@ int load_palette_menu() {
     }
     const int chosen = choose_file(names.get(), count, choose_palette_file);
     if (chosen < 0) return 1;
-    if (load_palette_file(names[chosen]) == 0) return 0;
+    if (load_chosen_palette_file(names[chosen]) == 0) return 0;
     put_text(10, 15, 14, "Unable to read and process palette file.");
     return return_to_menu_prompt();
 }

@@ -6,6 +6,7 @@
 #include "explore/entry_menus.h"
 #include "explore/parameter_entry.h"
 #include "palette/palette.h"
+#include "platform/file_names.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "screen/screen.h"
@@ -21,7 +22,7 @@ void show_current_settings() {
     put_text(2, 29, 12, "View Current Palettes");
     if (palette_file_loaded == 1) {
         put_text(5, 16, 14, "The currently loaded palette file is:");
-        put_text(5, 54, 14, fig.map);
+        put_text(5, 54, 14, file_names::shown(fig.map).c_str());
     } else {
         put_text(5, 27, 14, "No palette file is loaded");
     }

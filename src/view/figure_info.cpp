@@ -8,6 +8,7 @@
 #include "explore/parameter_entry.h"
 #include "palette/palette.h"
 #include "platform/console.h"
+#include "platform/file_names.h"
 #include "platform/graphics.h"
 #include "screen/screen.h"
 
@@ -55,7 +56,7 @@ void show_mode_colouring_and_runtime() {
     console::out("\t   %s\n", table_text(scheme_names, fig.color));
     console::out("\tPalette: %s ", table_text(palette_names, fig.pal));
     if (fig.pal == 3)
-        console::out("%s\n", fig.map);
+        console::out("%s\n", file_names::shown(fig.map).c_str());
     else
         console::out("\n");
     if (fig.runtime < 60.0)
@@ -90,7 +91,7 @@ void show_closing_lines(int kind) {
 void show_figure_info(const char* name, int kind) {
     gfx::clear_screen();
     put_text(2, 8, 14, "File: ");
-    console::out("%s", name);
+    console::out("%s", file_names::shown(name).c_str());
     console::flush_out();
     show_type_and_centre();
     show_parameters_and_window();

@@ -2,6 +2,7 @@
 #include "view/file_chooser.h"
 
 #include "platform/console.h"
+#include "platform/file_names.h"
 #include "platform/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/screen.h"
@@ -41,7 +42,7 @@ void show_list(const FileName names[], int count, const ChoiceTexts& texts, int 
     put_text(0, 17, 14, texts.title);
     for (int i = 0; i < count; ++i) {
         gfx::set_text_position(3 + i % rows, entry_column_width * (i / rows) + 1);
-        console::out("(%2d)%s\n", i + 1, names[i]);
+        console::out("(%2d)%s\n", i + 1, file_names::shown(names[i]).c_str());
         console::flush_out();
     }
 }
