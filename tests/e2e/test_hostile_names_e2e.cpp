@@ -121,8 +121,10 @@ TEST(PaletteNames, ControlCharactersAreRefusedUnlessPickedFromTheList) {
     h.pal = 3;
     std::memcpy(h.map, "A\aB.PAL", 7);
     write_figure(dir, "FIG.BMP", h);
-    const RunResult view = run_tavix(dir, "21<Enter>x<snap:refused><Esc>7");
+    const RunResult view = run_tavix(dir, "21<Enter><snap:info>x<snap:refused><Esc>7");
     ASSERT_EQ(view.status, 0) << view.err;
+    EXPECT_EQ(view.bells, 0);  // the information screen shows the name, it does not ring it
+    EXPECT_EQ(snap_of(dir, "info").row_text(13, 8), "Palette: (3) User-Defined Palette File:  A?B.PAL");
     EXPECT_EQ(snap_of(dir, "refused").row_text(10, 19), "Unable to read palette file: A?B.PAL");
 
     dir.write("P.CMD", "maxi 5\npal 3 map A\aB.PAL\n");
