@@ -39,20 +39,23 @@ void PrintTo(const ShownNameCase& c, std::ostream* out) { *out << c.label; }
 
 class ShownName : public ::testing::TestWithParam<ShownNameCase> {};
 
-// The name stays on its cells in the list, the information screen shows it
-// the same way, and the file chosen is the one that opens.
+// For viewing (2) and for printing (6): the name stays on its cells in the
+// list, the information screen shows it the same way, and the file chosen is
+// the one that opens.
 TEST_P(ShownName, InTheListAndOnTheInformationScreen) {
-    ScratchDir dir;
-    dir.write("bmpscrn.cfg", valid_config);
-    write_figure(dir, GetParam().file, stored_figure::mset_header());
-    const RunResult run = run_tavix(dir, "2<snap:list>1<Enter><snap:info><Esc>7");
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.bells, 0);
-    const Snapshot list = snap_of(dir, "list");
-    EXPECT_EQ(list.row_text(2, 0), std::string("( 1)") + GetParam().shown);
-    EXPECT_EQ(list.row_text(3, 0), "");
-    const std::string file_line = std::string("File: ") + GetParam().shown;
-    EXPECT_EQ(snap_of(dir, "info").text_at(2, 8).substr(0, file_line.size()), file_line);
+    for (const std::string entry : {"2", "6"}) {
+        ScratchDir dir;
+        dir.write("bmpscrn.cfg", valid_config);
+        write_figure(dir, GetParam().file, stored_figure::mset_header());
+        const RunResult run = run_tavix(dir, entry + "<snap:list>1<Enter><snap:info><Esc>7");
+        ASSERT_EQ(run.status, 0) << entry << run.err;
+        EXPECT_EQ(run.bells, 0) << entry;
+        const Snapshot list = snap_of(dir, "list");
+        EXPECT_EQ(list.row_text(2, 0), std::string("( 1)") + GetParam().shown) << entry;
+        EXPECT_EQ(list.row_text(3, 0), "") << entry;
+        const std::string file_line = std::string("File: ") + GetParam().shown;
+        EXPECT_EQ(snap_of(dir, "info").text_at(2, 8).substr(0, file_line.size()), file_line) << entry;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,8 +121,10 @@ TEST(PaletteNames, ControlCharactersAreRefusedUnlessPickedFromTheList) {
     h.pal = 3;
     std::memcpy(h.map, "A\aB.PAL", 7);
     write_figure(dir, "FIG.BMP", h);
-    const RunResult view = run_tavix(dir, "21<Enter>x<snap:refused><Esc>7");
+    const RunResult view = run_tavix(dir, "21<Enter><snap:info>x<snap:refused><Esc>7");
     ASSERT_EQ(view.status, 0) << view.err;
+    EXPECT_EQ(view.bells, 0);  // the information screen shows the name, it does not ring it
+    EXPECT_EQ(snap_of(dir, "info").row_text(13, 8), "Palette: (3) User-Defined Palette File:  A?B.PAL");
     EXPECT_EQ(snap_of(dir, "refused").row_text(10, 19), "Unable to read palette file: A?B.PAL");
 
     dir.write("P.CMD", "maxi 5\npal 3 map A\aB.PAL\n");
