@@ -23,7 +23,7 @@ void report_output_failure(const std::string& file_name) {
     put_text(10, 49, 14, file_name.c_str());
     draw_frame();
     put_text(last_row, 20, 10, "  Press Any Key to Return to the MENU  ");
-    read_key();
+    read_key_or_click();
 }
 
 // The figure as it was shown, with a black frame around a full job's page.
