@@ -95,9 +95,7 @@ void queue_button(const SDL_MouseButtonEvent& button) {
 void queue_wheel(const SDL_MouseWheelEvent& wheel) {
     const int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
     if (notches == 0) return;
-    int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
-    queue_pointer(pointer::Action::wheel, x, y);
+    queue_pointer(pointer::Action::wheel, wheel.mouseX, wheel.mouseY);
     state.inputs.back().pointer.notches = notches;
     state.inputs.back().pointer.shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
 }
