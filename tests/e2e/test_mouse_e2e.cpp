@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,72 @@ TEST(MouseFigure, TheMouseIsIgnoredDuringAComputation) {
                         mset_defaults() + "x<F2><snap:figure>x<F7>7", {"figure"});
     const Outcome abandoned = run_script(mset_defaults() + busy + "<hit:Esc><snap:menu>7", {"menu"}, {});
     EXPECT_EQ(abandoned.run.status, 0) << abandoned.run.err;
+}
+
+// ---- Bad input ----
+
+// The first `kinds` of: movements, wheel turns; middle and right clicks;
+// left clicks.
+constexpr int moves_and_wheels = 4, and_other_buttons = 6, every_kind = 7;
+
+// Mouse events at random positions, inside the picture and far outside it,
+// with wheel turns of any size; `hit` makes them <hit:...>.
+std::string mouse_storm(std::mt19937& random, int count, bool hit, int kinds) {
+    std::uniform_int_distribution<int> kind(0, kinds - 1), position(-2000, 3000), notches(1, 400);
+    std::string storm;
+    for (int i = 0; i < count; ++i) {
+        const std::string at = std::to_string(position(random)) + "," + std::to_string(position(random));
+        const std::string sign = i % 2 ? "+" : "-";
+        const std::string events[] = {"move:" + at,          "wheel:" + sign + std::to_string(notches(random)),
+                                      "swheel:" + sign + "1", "move:" + at,
+                                      "mclick:" + at,        "rclick:" + at,
+                                      "click:" + at};
+        storm += (hit ? "<hit:" : "<") + events[kind(random)] + ">";
+    }
+    return storm;
+}
+
+// Where no mouse is taken (input fields, the name prompt, a computation)
+// a storm changes nothing: the same figure file, the same bells.
+TEST(MouseBadInput, StormsWhereNoMouseIsTakenChangeNothing) {
+    std::mt19937 random(13);
+    std::string stormy = "3";
+    for (int i = 0; i < 8; ++i) stormy += mouse_storm(random, 5, false, and_other_buttons) + "<Enter>";
+    stormy += "<Enter>" + mouse_storm(random, 40, true, every_kind) + "x<F3>" +
+              mouse_storm(random, 5, false, every_kind) + "M<Enter>xx<F7>7";
+    const std::string plain = mset_defaults() + "x<F3>M<Enter>xx<F7>7";
+    std::string files[2];
+    int bells[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        ScratchDir dir;
+        write_config(dir);
+        const RunResult run = run_tavix(dir, i == 0 ? stormy : plain);
+        ASSERT_EQ(run.status, 0) << run.err;
+        files[i] = dir.read("M.BMP");
+        bells[i] = run.bells;
+    }
+    EXPECT_EQ(bells[0], bells[1]);
+    // The runtimes in the headers differ: the images must not.
+    const size_t image_bytes = 153606;
+    ASSERT_GT(files[0].size(), image_bytes);
+    EXPECT_EQ(files[0].substr(files[0].size() - image_bytes), files[1].substr(files[1].size() - image_bytes));
+}
+
+// Storms over the zoom box and Measure, left by Esc, leave the picture as
+// it was, whatever the positions and wheel turns.
+TEST(MouseBadInput, StormsOverTheZoomBoxAndMeasureLeaveThePictureWhole) {
+    std::mt19937 random(7);
+    const std::string shown = mset_defaults() + "x<F2><snap:before>x";
+    const std::string keys = shown + "<F4>" + mouse_storm(random, 60, false, moves_and_wheels) + "<Esc><F5>" +
+                             mouse_storm(random, 60, false, moves_and_wheels) + "<Esc><F2><snap:after>x<F7>7";
+    ScratchDir dir;
+    write_config(dir);
+    const RunResult run = run_tavix(dir, keys);
+    ASSERT_EQ(run.status, 0) << run.err;
+    Snapshot before, after;
+    ASSERT_TRUE(load_snapshot(dir, "before", before));
+    ASSERT_TRUE(load_snapshot(dir, "after", after));
+    EXPECT_TRUE(after.pixels == before.pixels);
 }
 
 }  // namespace
