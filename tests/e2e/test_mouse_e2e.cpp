@@ -115,6 +115,20 @@ TEST(MouseMenus, ChoicesOnOneRowAndAFileInTheList) {
                         to_orientation + "1<snap:resolution><Esc>7", {"resolution"}, Bells::same, seven_figures);
 }
 
+// The options menu, the video-mode list and its yes/no question; the
+// colouring scheme and palette choices of a new figure.
+TEST(MouseMenus, OptionsModesSchemesAndPalettes) {
+    // "(1) Select Video Mode." at row 5, mode (1) at row 6 from column 18;
+    // "... the selected mode? (y||n) >> " at row 21 from column 16: n at 62.
+    expect_same_screens("5" + click_cell(5, 12) + "<snap:modes>" + click_cell(6, 20) + "<snap:question>" +
+                            click_cell(21, 62) + "<snap:after>7",
+                        "51<snap:modes>1<snap:question>n<snap:after>7", {"modes", "question", "after"});
+    // Scheme (4) at row 17, palette (2) at row 18, both from column 9.
+    const std::string fields = "3" + repeat("<Enter>", 7);
+    expect_same_screens(fields + click_cell(17, 20) + "<snap:palettes>" + click_cell(18, 12) + "x<F2><snap:figure>x<F7>7",
+                        fields + "4<snap:palettes>2x<F2><snap:figure>x<F7>7", {"palettes", "figure"});
+}
+
 // The yes/no question of an unfinished figure: its y and its n press
 // themselves; a click anywhere else counts as "any other key".
 TEST(MouseMenus, YesNoQuestionAndAnyKeyScreens) {
@@ -124,8 +138,8 @@ TEST(MouseMenus, YesNoQuestionAndAnyKeyScreens) {
         dir.write("HALF.BMP", stored_figure::file_bytes(header, 1, 200));
     };
     // "Would you like to finish it now? (y||n) >> " at row 20 (last row - 4), column 16: y at 50, n at 53.
-    expect_same_screens("21<Enter>" + click_cell(20, 50) + "<snap:after><Esc>" + repeat("<F7>", 1) + "<Esc>7",
-                        "21<Enter>y<snap:after><Esc><F7><Esc>7", {"after"}, Bells::same, unfinished);
+    expect_same_screens("21<Enter>" + click_cell(20, 50) + "x<F2><snap:after>x<F7><Esc>7",
+                        "21<Enter>yx<F2><snap:after>x<F7><Esc>7", {"after"}, Bells::same, unfinished);
     expect_same_screens("21<Enter>" + click_cell(20, 53) + "<snap:after><F7><Esc>7",
                         "21<Enter>n<snap:after><F7><Esc>7", {"after"}, Bells::same, unfinished);
     expect_same_screens("21<Enter>" + click_cell(3, 3) + "<snap:after><F7><Esc>7",
