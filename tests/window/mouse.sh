@@ -61,7 +61,7 @@ wait_for_file() {
 # (3) Compute and Plot a New B-M MSet Figure File: row 10, column 12.
 at_text 100 168 && click 1
 keys Return Return Return Return Return Return Return Return Return
-sleep 2
+sleep 3
 click 1                                  # the timing message: a click counts as a key
 keys F3 M Return && wait_for_file M.BMP
 keys x x
@@ -69,7 +69,7 @@ keys x x
 at_figure 267 28 && click 1
 at_figure 200 150 && sleep 0.3 && click 1
 keys Return                              # the review accepts the zoomed window
-sleep 2
+sleep 3
 keys x F3 Z Return && wait_for_file Z.BMP
 keys x x
 # "F5 Measure" (character 37), the period at (300, 200), then the JSet of that point.
@@ -78,7 +78,7 @@ at_figure 300 200 && click 1
 click 1                                  # the period stays until a key
 click 2
 keys Return
-sleep 2
+sleep 3
 keys x F3 J Return && wait_for_file J.BMP
 keys x x F7 7
 
