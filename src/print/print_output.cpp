@@ -27,7 +27,7 @@ void report_output_failure(const std::string& file_name) {
     put_text(10, 49, 14, file_names::shown(file_name.c_str()).c_str());
     draw_frame();
     put_text(last_row, 20, 10, "  Press Any Key to Return to the MENU  ");
-    read_key();
+    read_key_or_click();
 }
 
 // A reason in at most `count` lines of at most `width` characters, broken

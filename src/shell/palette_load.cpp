@@ -15,7 +15,7 @@ constexpr int key_esc = 27;
 // The key prompt under a message: Esc gives 1 (main menu), any other key 0.
 int return_to_menu_prompt() {
     put_text(13, 22, 10, "Press Any Key to Return to the MENU");
-    return keyboard::read_raw() == key_esc ? 1 : 0;
+    return read_raw_or_click() == key_esc ? 1 : 0;
 }
 
 }  // namespace

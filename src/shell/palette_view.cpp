@@ -63,8 +63,7 @@ void draw_swatches() {
 int view_palettes() {
     show_current_settings();
     put_text(12, 9, 12, "Select Coloring Scheme:");
-    entry_menu::show_schemes(14, 6);
-    const int scheme = entry_menu::read_choice(21, 14, "Enter 1 to 6  >> ", 6, 1);
+    const int scheme = entry_menu::read_scheme(14, 6, 21, 14, "Enter 1 to 6  >> ", 1);
     if (scheme == 0) return 0;
     fig.color = scheme;
     blank_choice_rows();
@@ -72,5 +71,5 @@ int view_palettes() {
     set_mode(default_mode);
     apply_palette();
     draw_swatches();
-    return keyboard::read_raw() == key_esc ? 1 : 0;
+    return read_raw_or_click() == key_esc ? 1 : 0;
 }

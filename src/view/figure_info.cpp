@@ -75,7 +75,7 @@ void show_closing_lines(int kind) {
         put_text(last_row - 6, 16, 12, "This file is an unfinished figure.");
         if (kind == info_for_viewing) {
             put_text(last_row - 2, 18, 14, "Press any other key to just view the figure");
-            put_text(last_row - 4, 16, 14, "Would you like to finish it now? (y||n) >> ");
+            put_choices(last_row - 4, 16, 14, "Would you like to finish it now? (y||n) >> ");
         } else {
             put_text(last_row - 2, 22, 14, " Press any key to continue to print ");
         }

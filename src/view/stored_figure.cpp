@@ -39,7 +39,7 @@ void offer_figure_files(int kind, AfterFigure (*use)(const char* name)) {
         put_text(10, 15, 14, "There are no .BMP files in your current directory.");
         draw_frame();
         put_text(13, 22, 10, "Press Any Key to Return to the MENU");
-        read_key();
+        read_key_or_click();
         return;
     }
     for (;;) {
@@ -60,7 +60,7 @@ bool settle_stored_palette(int& key) {
     put_text(10, 48, 14, file_names::shown(fig.map).c_str());
     put_text(13, 18, 14, "Press Enter to use Default VGA/SVGA Palette");
     put_text(16, 21, 10, "Or Press Any Key to Return to the MENU");
-    key = read_key();
+    key = read_key_or_click();
     if (key != key_enter) return false;
     fig.pal = 2;
     return true;
