@@ -15,8 +15,14 @@ namespace {
 
 constexpr int interrupted_status = 130;  // 128 + SIGINT, as shells report it
 
-int fail(const std::string& what, const std::string& problem) {
+// Writes "tavix-render: WHAT: PROBLEM" on stderr; false.
+bool report(const std::string& what, const std::string& problem) {
     std::fprintf(stderr, "tavix-render: %s: %s\n", what.c_str(), problem.c_str());
+    return false;
+}
+
+int fail(const std::string& what, const std::string& problem) {
+    report(what, problem);
     return 1;
 }
 
@@ -29,16 +35,16 @@ public:
                job.dots_per_inch),
           row_(static_cast<size_t>(job.plan.width_px)) {}
 
-    bool ok() const { return png_.ok(); }
-
-    // Writes every band whose tiles are all present, in order.
+    // Writes every band whose tiles are all present, in order. False with
+    // a message on stderr when a tile or the PNG fails.
     bool write_ready_bands(const std::vector<bool>& present) {
+        if (!png_.ok()) return report(job_.output, "cannot write the PNG file");
         while (next_band_ < job_.plan.tile_rows && band_present(present, next_band_))
             if (!write_band(next_band_++)) return false;
         return true;
     }
 
-    bool finish() { return png_.finish(); }
+    bool finish() { return png_.finish() || report(job_.output, "cannot write the PNG file"); }
 
 private:
     bool band_present(const std::vector<bool>& present, int band) const {
@@ -50,9 +56,12 @@ private:
     bool write_band(int band) {
         {
             TileBand tiles(job_.plan, dir_, band);
-            if (!tiles.missing().empty()) return false;
-            for (int r = 0; r < tiles.height_px(); ++r)
-                if (!tiles.read_row(row_.data()) || !png_.write_row(row_.data())) return false;
+            if (!tiles.missing().empty()) return report(dir_, "missing tile " + tiles.missing());
+            for (int r = 0; r < tiles.height_px(); ++r) {
+                if (!tiles.read_row(row_.data()))
+                    return report(dir_, "a damaged tile in tile row " + std::to_string(band));
+                if (!png_.write_row(row_.data())) return report(job_.output, "cannot write the PNG file");
+            }
         }
         if (private_dir_)  // its tiles are not wanted any more
             for (int col = 0; col < job_.plan.tile_cols; ++col)
@@ -68,17 +77,16 @@ private:
     int next_band_ = 0;
 };
 
-// Names the missing tiles of a work folder (at most ten) on stderr.
+// Names the missing tiles of a work folder (the first ten) on stderr.
 int report_missing(const PosterJob& job, const std::vector<bool>& present) {
+    constexpr int named_at_most = 10;
     int missing = 0;
     for (int k = 0; k < job.plan.tile_count(); ++k) {
-        if (present[static_cast<size_t>(k)]) continue;
+        if (present[static_cast<size_t>(k)] || missing++ >= named_at_most) continue;
         const TileRect t = job.plan.tile(k);
-        if (missing++ < 10)
-            std::fprintf(stderr, "tavix-render: %s: missing tile %s\n", job.work_dir.c_str(),
-                         work_folder::tile_name(t.row, t.col).c_str());
+        report(job.work_dir, "missing tile " + work_folder::tile_name(t.row, t.col));
     }
-    if (missing > 10) std::fprintf(stderr, "tavix-render: %s: %d tiles missing in all\n", job.work_dir.c_str(), missing);
+    if (missing > named_at_most) report(job.work_dir, std::to_string(missing) + " tiles missing in all");
     return 1;
 }
 
@@ -108,28 +116,25 @@ int run(const PosterJob& job, const std::string& dir, bool private_dir) {
     std::unique_ptr<Assembly> assembly;
     if (!job.output.empty()) {
         assembly = std::make_unique<Assembly>(job, dir, private_dir);
-        if (!assembly->ok() || !assembly->write_ready_bands(present))
-            return fail(job.output, "cannot write the PNG file");
+        if (!assembly->write_ready_bands(present)) return 1;
     }
     ProgressBar progress(share_done + static_cast<int>(wanted.size()), share_done, job.show_progress);
-    bool png_failed = false;
+    bool assembly_failed = false;
     const WorkEnd end = compute_tiles(plan, dir, wanted, job.workers, [&](int tile) {
         present[static_cast<size_t>(tile)] = true;
         progress.tile_done();
-        png_failed = assembly && !assembly->write_ready_bands(present);
-        return !png_failed && !interrupt::requested();
+        assembly_failed = assembly && !assembly->write_ready_bands(present);
+        return !assembly_failed && !interrupt::requested();
     });
     progress.finish();
     if (interrupt::requested()) {
         std::fprintf(stderr, "tavix-render: interrupted\n");
         return interrupted_status;
     }
-    if (png_failed) return fail(job.output, "cannot write the PNG file");
+    if (assembly_failed) return 1;
     if (end != WorkEnd::done) return fail(dir, "a tile could not be computed or stored");
     if (!assembly) return 0;
-    if (!assembly->write_ready_bands(present) || !assembly->finish())
-        return fail(job.output, "cannot write the PNG file");
-    return 0;
+    return assembly->write_ready_bands(present) && assembly->finish() ? 0 : 1;
 }
 
 }  // namespace

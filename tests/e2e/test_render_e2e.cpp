@@ -170,29 +170,31 @@ TEST(Poster, APartRunComputesOnlyItsShare) {
 // Ctrl+C stops cleanly: only whole tiles stay, no PNG, and the run resumes.
 TEST(Poster, CtrlCLeavesOnlyWholeTilesAndTheRunResumes) {
     ScratchDir dir;
-    dir.write("D.CMD", "type M\nloc -0.743643887 0.131825904 0.001\nmaxi 1000\ncolor 2\nmode 2\n");
+    dir.write("D.CMD", "type M\nloc -0.743643887 0.131825904 0.001\nmaxi 500\ncolor 2\nmode 2\n");
     const std::string binary = TAVIX_RENDER_BINARY;
-    std::vector<std::string> args = {binary, dir.file("D.CMD"), "--size", "4100x3100", "--work",
+    std::vector<std::string> args = {binary, dir.file("D.CMD"), "--size", "2100x1600", "--work",
                                      dir.file("w"), "-o", dir.file("d.png"), "--threads", "2"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv.data(), environ), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(pid, SIGINT);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 130) {
+    if (WEXITSTATUS(status) == 130) {  // stopped before the end: no picture
         EXPECT_FALSE(dir.exists("d.png"));
+    } else {
+        EXPECT_EQ(WEXITSTATUS(status), 0);
     }
     EXPECT_FALSE(leftovers_in(dir.path()));
     EXPECT_FALSE(leftovers_in(dir.file("w")));
 
-    const RunResult resumed = run_render(dir, {"D.CMD", "--size", "4100x3100", "--work", "w", "-o", "d.png"});
+    const RunResult resumed = run_render(dir, {"D.CMD", "--size", "2100x1600", "--work", "w", "-o", "d.png"});
     ASSERT_EQ(resumed.status, 0) << resumed.err;
-    const RunResult straight = run_render(dir, {"D.CMD", "--size", "4100x3100", "-o", "s.png", "--quiet"});
+    const RunResult straight = run_render(dir, {"D.CMD", "--size", "2100x1600", "-o", "s.png", "--quiet"});
     ASSERT_EQ(straight.status, 0) << straight.err;
     EXPECT_TRUE(dir.read("d.png") == dir.read("s.png"));
 }
