@@ -59,6 +59,7 @@ TEST_P(PosterOfAScreen, EqualsTheBatchFigureExported) {
     const RunResult run = run_render(dir, {"F.CMD", "--size", "640x480", "-o", "poster.png"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");  // no progress bar when stderr is not a terminal
     const Picture batch = read_picture(dir.file("batch.png"));
     const Picture poster = read_picture(dir.file("poster.png"));
     EXPECT_EQ(poster.width, 640);
@@ -254,6 +255,15 @@ TEST(BadInput, AWorkFolderOfAnotherFigureOrSizeIsRefused) {
         EXPECT_FALSE(dir.exists("a.png"));
         EXPECT_EQ(dir.read("w/tile-00000-00000.gz"), tile);
     }
+}
+
+TEST(Poster, DpiIsRecordedInDotsPerMetre) {
+    ScratchDir dir;
+    dir.write("Q.CMD", quick_mset);
+    ASSERT_EQ(run_render(dir, {"Q.CMD", "--size", "64x48", "--dpi", "300", "-o", "q.png"}).status, 0);
+    // 300 dpi = 11811 dots per metre (0x2E23) both ways, unit 1 (metre).
+    const std::string phys("pHYs\0\0\x2E\x23\0\0\x2E\x23\x01", 13);
+    EXPECT_NE(dir.read("q.png").find(phys), std::string::npos);
 }
 
 TEST(Poster, HelpNamesEveryOption) {
