@@ -26,6 +26,11 @@ int fail(const std::string& what, const std::string& problem) {
     return 1;
 }
 
+int stopped() {
+    std::fprintf(stderr, "tavix-render: interrupted\n");
+    return interrupted_status;
+}
+
 // Assembles the PNG band by band as the bands become complete.
 class Assembly {
 public:
@@ -40,7 +45,7 @@ public:
     bool write_ready_bands(const std::vector<bool>& present) {
         if (!png_.ok()) return report(job_.output, "cannot write the PNG file");
         while (next_band_ < job_.plan.tile_rows && band_present(present, next_band_))
-            if (!write_band(next_band_++)) return false;
+            if (interrupt::requested() || !write_band(next_band_++)) return false;
         return true;
     }
 
@@ -116,7 +121,7 @@ int run(const PosterJob& job, const std::string& dir, bool private_dir) {
     std::unique_ptr<Assembly> assembly;
     if (!job.output.empty()) {
         assembly = std::make_unique<Assembly>(job, dir, private_dir);
-        if (!assembly->write_ready_bands(present)) return 1;
+        if (!assembly->write_ready_bands(present)) return interrupt::requested() ? stopped() : 1;
     }
     ProgressBar progress(share_done + static_cast<int>(wanted.size()), share_done, job.show_progress);
     bool assembly_failed = false;
@@ -127,14 +132,11 @@ int run(const PosterJob& job, const std::string& dir, bool private_dir) {
         return !assembly_failed && !interrupt::requested();
     });
     progress.finish();
-    if (interrupt::requested()) {
-        std::fprintf(stderr, "tavix-render: interrupted\n");
-        return interrupted_status;
-    }
+    if (interrupt::requested()) return stopped();
     if (assembly_failed) return 1;
     if (end != WorkEnd::done) return fail(dir, "a tile could not be computed or stored");
-    if (!assembly) return 0;
-    return assembly->write_ready_bands(present) && assembly->finish() ? 0 : 1;
+    if (!assembly || (assembly->write_ready_bands(present) && assembly->finish())) return 0;
+    return interrupt::requested() ? stopped() : 1;
 }
 
 }  // namespace

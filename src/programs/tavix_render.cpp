@@ -85,38 +85,57 @@ int cores_available() {
     return CPU_COUNT(&cpus) > 0 ? CPU_COUNT(&cpus) : 1;
 }
 
+// Takes an option with its value: -1 when taken, else the exit status.
+int take_option(const std::string& option, const std::string& value, Options& o) {
+    if (option == "--size") {
+        if (!parse_pair(value, 'x', poster_min_px, poster_max_px, o.width_px, o.height_px))
+            return usage("bad size '" + value + "': give WIDTHxHEIGHT, each 2 to 65535 pixels");
+    } else if (option == "-o") {
+        o.output = value;
+    } else if (option == "--work") {
+        o.work_dir = value;
+    } else if (option == "--threads") {
+        if (!parse_number(value, 1, 1024, o.threads)) return usage("bad thread count '" + value + "'");
+    } else if (option == "--part") {
+        if (!parse_pair(value, '/', 1, 1 << 20, o.part, o.parts) || o.part > o.parts)
+            return usage("bad share '" + value + "': give K/N with 1 <= K <= N");
+        o.has_part = true;
+    } else if (option == "--dpi") {
+        if (!parse_number(value, 1, 100000, o.dots_per_inch)) return usage("bad resolution '" + value + "'");
+    }
+    return -1;
+}
+
+bool takes_value(const std::string& option) {
+    for (const char* known : {"--size", "-o", "--work", "--threads", "--part", "--dpi"})
+        if (option == known) return true;
+    return false;
+}
+
 // Returns -1 when the options are usable, else the exit status.
 int parse_options(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool has_value = i + 1 < argc;
-        const std::string value = has_value ? argv[i + 1] : "";
+        int status = -1;
         if (arg == "--help") {
             std::fputs(help_text, stdout);
             return 0;
         }
-        if (arg == "--join") o.join = true;
-        else if (arg == "--quiet") o.quiet = true;
-        else if (arg[0] != '-' || arg == "-") {
+        if (arg == "--join") {
+            o.join = true;
+        } else if (arg == "--quiet") {
+            o.quiet = true;
+        } else if (arg[0] != '-' || arg == "-") {
             if (!o.input.empty()) return usage("more than one input file: " + arg);
             o.input = arg;
-            continue;
-        } else if (!has_value) return usage("option " + arg + " needs a value");
-        else if (arg == "--size") {
-            if (!parse_pair(value, 'x', poster_min_px, poster_max_px, o.width_px, o.height_px))
-                return usage("bad size '" + value + "': give WIDTHxHEIGHT, each 2 to 65535 pixels");
-        } else if (arg == "-o") o.output = value;
-        else if (arg == "--work") o.work_dir = value;
-        else if (arg == "--threads") {
-            if (!parse_number(value, 1, 1024, o.threads)) return usage("bad thread count '" + value + "'");
-        } else if (arg == "--part") {
-            if (!parse_pair(value, '/', 1, 1 << 20, o.part, o.parts) || o.part > o.parts)
-                return usage("bad share '" + value + "': give K/N with 1 <= K <= N");
-            o.has_part = true;
-        } else if (arg == "--dpi") {
-            if (!parse_number(value, 1, 100000, o.dots_per_inch)) return usage("bad resolution '" + value + "'");
-        } else return usage("unknown option " + arg);
-        if (arg != "--join" && arg != "--quiet") ++i;
+        } else if (!takes_value(arg)) {
+            return usage("unknown option " + arg);
+        } else if (i + 1 == argc) {
+            return usage("option " + arg + " needs a value");
+        } else {
+            status = take_option(arg, argv[++i], o);
+        }
+        if (status >= 0) return status;
     }
     if (o.input.empty()) return usage("no command file or figure file given");
     if (o.width_px == 0) return usage("no --size given");
@@ -171,7 +190,7 @@ int main(int argc, char** argv) {
     if (parsed >= 0) return parsed;
     const int loaded = load_figure(o.input);
     if (loaded != 0) return loaded;
-    static PosterJob job;  // large palette; one per run
+    PosterJob job;
     take_palette(job);
     job.plan = plan_poster(o.width_px, o.height_px, job.plan.colours);
     job.work_dir = o.work_dir;
