@@ -28,9 +28,10 @@ PngStream::PngStream(const std::string& path, int width_px, int height_px, const
         return;
     }
     png_set_write_fn(png_, &file_, write_bytes, no_flush);
-    // Fast compression: a figure is long runs of few colours, which the
-    // fastest level already packs well.
+    // Fast compression: a figure is long runs of few colours, which
+    // compression by runs packs well.
     png_set_compression_level(png_, Z_BEST_SPEED);
+    png_set_compression_strategy(png_, Z_RLE);
     png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     const int depth = colours <= 16 ? 4 : 8;
     png_set_IHDR(png_, info_, static_cast<png_uint_32>(width_px), static_cast<png_uint_32>(height_px),

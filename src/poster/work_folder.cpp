@@ -35,10 +35,11 @@ bool write_file(const std::string& path, const void* bytes, size_t size) {
     return file.write(bytes, size) && file.commit();
 }
 
-// gzip at the fastest level: tiles are mostly long runs of one colour.
+// gzip by runs only: tiles are mostly long runs of one colour, which this
+// packs smaller than the fastest level and as fast.
 bool gzip(const uint8_t* data, size_t size, std::vector<uint8_t>& out) {
     z_stream z{};
-    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_RLE) != Z_OK) return false;
     out.resize(deflateBound(&z, static_cast<uLong>(size)));
     z.next_in = const_cast<Bytef*>(data);
     z.avail_in = static_cast<uInt>(size);
