@@ -1,5 +1,6 @@
 #include "poster/tile_band.h"
 
+#include "poster/packbits.h"
 #include "poster/work_folder.h"
 
 TileBand::TileBand(const PosterPlan& plan, const std::string& dir, int tile_row) {
@@ -7,7 +8,7 @@ TileBand::TileBand(const PosterPlan& plan, const std::string& dir, int tile_row)
         const TileRect t = plan.tile(tile_row * plan.tile_cols + col);
         height_px_ = t.height_px;
         const std::string name = work_folder::tile_name(t.row, t.col);
-        const gzFile file = gzopen((dir + "/" + name).c_str(), "rb");
+        FILE* file = std::fopen((dir + "/" + name).c_str(), "rb");
         if (!file) {
             missing_ = name;
             return;
@@ -17,13 +18,11 @@ TileBand::TileBand(const PosterPlan& plan, const std::string& dir, int tile_row)
 }
 
 TileBand::~TileBand() {
-    for (const Part& part : parts_) gzclose(part.file);
+    for (const Part& part : parts_) std::fclose(part.file);
 }
 
 bool TileBand::read_row(uint8_t* row) {
-    for (const Part& part : parts_) {
-        const auto wanted = static_cast<unsigned>(part.width_px);
-        if (gzread(part.file, row + part.first_col, wanted) != static_cast<int>(wanted)) return false;
-    }
+    for (const Part& part : parts_)
+        if (!unpack_row(part.file, row + part.first_col, part.width_px)) return false;
     return true;
 }

@@ -2,9 +2,8 @@
 // so that assembling a poster needs the memory of one row.
 #pragma once
 
-#include <zlib.h>
-
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ public:
 
 private:
     struct Part {
-        gzFile file;
+        FILE* file;
         int first_col, width_px;
     };
     std::vector<Part> parts_;

@@ -44,9 +44,8 @@ void prepare_worker_signals() {
         compute_tile(plan, tile);
         const TileRect t = plan.tile(tile);
         storing = 1;
-        const bool stored = work_folder::store_tile(
-            dir, t.row, t.col, gfx::screen.pixels,
-            static_cast<size_t>(t.width_px) * static_cast<size_t>(t.height_px));
+        const bool stored =
+            work_folder::store_tile(dir, t.row, t.col, gfx::screen.pixels, t.width_px, t.height_px);
         storing = 0;
         const int message = stored ? tile : -1 - tile;
         if (write(report, &message, sizeof message) != sizeof message || stop_after_store) break;

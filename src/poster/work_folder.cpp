@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +11,7 @@
 
 #include "platform/file_handle.h"
 #include "platform/pending_file.h"
+#include "poster/packbits.h"
 
 namespace work_folder {
 
@@ -33,22 +33,6 @@ std::string read_file(const std::string& path) {
 bool write_file(const std::string& path, const void* bytes, size_t size) {
     PendingFile file(path.c_str());
     return file.write(bytes, size) && file.commit();
-}
-
-// gzip by runs only: tiles are mostly long runs of one colour, which this
-// packs smaller than the fastest level and as fast.
-bool gzip(const uint8_t* data, size_t size, std::vector<uint8_t>& out) {
-    z_stream z{};
-    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_RLE) != Z_OK) return false;
-    out.resize(deflateBound(&z, static_cast<uLong>(size)));
-    z.next_in = const_cast<Bytef*>(data);
-    z.avail_in = static_cast<uInt>(size);
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    const bool done = deflate(&z, Z_FINISH) == Z_STREAM_END;
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return done;
 }
 
 }  // namespace
@@ -79,7 +63,7 @@ void remove_private(const std::string& dir) {
 
 std::string tile_name(int row, int col) {
     char name[32];
-    std::snprintf(name, sizeof name, "tile-%05d-%05d.gz", row, col);
+    std::snprintf(name, sizeof name, "tile-%05d-%05d.pb", row, col);
     return name;
 }
 
@@ -87,10 +71,11 @@ bool has_tile(const std::string& dir, int row, int col) {
     return ::access((dir + "/" + tile_name(row, col)).c_str(), F_OK) == 0;
 }
 
-bool store_tile(const std::string& dir, int row, int col, const uint8_t* pixels, size_t bytes) {
+bool store_tile(const std::string& dir, int row, int col, const uint8_t* pixels, int width_px,
+                int height_px) {
     std::vector<uint8_t> packed;
-    return gzip(pixels, bytes, packed) &&
-           write_file(dir + "/" + tile_name(row, col), packed.data(), packed.size());
+    for (int y = 0; y < height_px; ++y) pack_row(pixels + static_cast<size_t>(y) * width_px, width_px, packed);
+    return write_file(dir + "/" + tile_name(row, col), packed.data(), packed.size());
 }
 
 }  // namespace work_folder

@@ -18,10 +18,12 @@ std::string claim(const std::string& dir, const std::string& record);
 std::string make_private();
 void remove_private(const std::string& dir);  // the folder and everything in it
 
-std::string tile_name(int row, int col);  // "tile-RRRRR-CCCCC.gz"
+std::string tile_name(int row, int col);  // "tile-RRRRR-CCCCC.pb"
 bool has_tile(const std::string& dir, int row, int col);
 
-// Stores a tile's pixels (gzip). False when it could not be written whole.
-bool store_tile(const std::string& dir, int row, int col, const uint8_t* pixels, size_t bytes);
+// Stores a tile's pixels, row by row in PackBits. False when it could not be
+// written whole.
+bool store_tile(const std::string& dir, int row, int col, const uint8_t* pixels, int width_px,
+                int height_px);
 
 }  // namespace work_folder

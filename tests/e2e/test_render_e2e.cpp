@@ -109,7 +109,7 @@ TEST(Poster, EveryTileIsTheFigureOfItsWindowAlone) {
 size_t tiles_in(const ScratchDir& dir, const std::string& folder) {
     size_t n = 0;
     for (const auto& entry : fs::directory_iterator(dir.file(folder)))
-        if (entry.path().extension() == ".gz") ++n;
+        if (entry.path().extension() == ".pb") ++n;
     return n;
 }
 
@@ -140,8 +140,8 @@ TEST(Poster, TheSameBytesHoweverItIsComputed) {
 
     render({"--work", "w", "-o", "first.png"});
     EXPECT_EQ(tiles_in(dir, "w"), 6u);
-    fs::remove(dir.file("w/tile-00000-00001.gz"));
-    fs::remove(dir.file("w/tile-00001-00002.gz"));
+    fs::remove(dir.file("w/tile-00000-00001.pb"));
+    fs::remove(dir.file("w/tile-00001-00002.pb"));
     render({"--work", "w", "-o", "resumed.png"});
     EXPECT_TRUE(dir.read("resumed.png") == one);
 
@@ -157,14 +157,14 @@ TEST(Poster, APartRunComputesOnlyItsShare) {
     dir.write("Q.CMD", quick_mset);
     const RunResult run = run_render(dir, {"Q.CMD", "--size", "3100x1600", "--work", "w", "--part", "2/4"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(dir.exists("w/tile-00000-00001.gz"));  // tiles 1 and 5
-    EXPECT_TRUE(dir.exists("w/tile-00001-00002.gz"));
+    EXPECT_TRUE(dir.exists("w/tile-00000-00001.pb"));  // tiles 1 and 5
+    EXPECT_TRUE(dir.exists("w/tile-00001-00002.pb"));
     EXPECT_EQ(tiles_in(dir, "w"), 2u);
 
     const RunResult join = run_render(dir, {"Q.CMD", "--size", "3100x1600", "--work", "w", "--join", "-o", "j.png"});
     EXPECT_EQ(join.status, 1);
-    EXPECT_NE(join.err.find("missing tile tile-00000-00000.gz"), std::string::npos) << join.err;
-    EXPECT_EQ(join.err.find("tile-00000-00001.gz"), std::string::npos) << join.err;
+    EXPECT_NE(join.err.find("missing tile tile-00000-00000.pb"), std::string::npos) << join.err;
+    EXPECT_EQ(join.err.find("tile-00000-00001.pb"), std::string::npos) << join.err;
     EXPECT_FALSE(dir.exists("j.png"));
 }
 
@@ -245,7 +245,7 @@ TEST(BadInput, AWorkFolderOfAnotherFigureOrSizeIsRefused) {
     dir.write("Q.CMD", quick_mset);
     dir.write("R.CMD", "type M\nmaxi 61\ncolor 2\nmode 2\n");
     ASSERT_EQ(run_render(dir, {"Q.CMD", "--size", "700x500", "--work", "w", "--part", "1/1"}).status, 0);
-    const std::string tile = dir.read("w/tile-00000-00000.gz");
+    const std::string tile = dir.read("w/tile-00000-00000.pb");
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"Q.CMD", "--size", "701x500", "--work", "w", "-o", "a.png"},
              {"R.CMD", "--size", "700x500", "--work", "w", "-o", "a.png"}}) {
@@ -253,7 +253,7 @@ TEST(BadInput, AWorkFolderOfAnotherFigureOrSizeIsRefused) {
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find("belongs to another figure or size"), std::string::npos) << run.err;
         EXPECT_FALSE(dir.exists("a.png"));
-        EXPECT_EQ(dir.read("w/tile-00000-00000.gz"), tile);
+        EXPECT_EQ(dir.read("w/tile-00000-00000.pb"), tile);
     }
 }
 
