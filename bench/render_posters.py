@@ -14,6 +14,7 @@ build/bench_render.
 Usage: bench/render_posters.py [BUILD_DIR]     (default: build)
 """
 import os
+import resource
 import shutil
 import struct
 import subprocess
@@ -45,8 +46,15 @@ def tree_rss_kb(pid):
     return total
 
 
+def cpu_seconds():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 def measure(args, cwd):
-    """(seconds, peak MB of the process tree) of one run; fails on a bad status."""
+    """(seconds, peak MB of the process tree, CPU seconds) of one run; fails
+    on a bad status."""
+    cpu = cpu_seconds()
     start = time.perf_counter()
     proc = subprocess.Popen(args, cwd=cwd, stdout=subprocess.DEVNULL)
     peak = 0
@@ -56,7 +64,7 @@ def measure(args, cwd):
     seconds = time.perf_counter() - start
     if proc.returncode != 0:
         sys.exit(f"{' '.join(args)}: exit status {proc.returncode}")
-    return seconds, peak / 1024.0
+    return seconds, peak / 1024.0, cpu_seconds() - cpu
 
 
 def png_size(path):
@@ -88,25 +96,27 @@ def main():
             with open(os.path.join(work, name), "w") as f:
                 f.write(text)
 
-        t_ours, mb_ours = measure([render, "DEF.CMD", "--size", "7680x5760", "-o", "def.png"], work)
-        print(f"default MSet 7680 x 5760: tavix-render {t_ours:.2f} s, peak {mb_ours:.1f} MB (goal: < 64 MB)")
+        t_ours, mb_ours, cpu_ours = measure([render, "DEF.CMD", "--size", "7680x5760", "-o", "def.png"], work)
+        print(f"default MSet 7680 x 5760: tavix-render {t_ours:.2f} s ({cpu_ours:.2f} s CPU), "
+              f"peak {mb_ours:.1f} MB (goal: < 64 MB)")
         if shutil.which("fractalnow"):
-            t_peer, mb_peer = measure(["fractalnow", "-c", "m.config", "-x", "7680", "-y", "5760",
-                                       "-o", "peer.ppm"], work)
+            t_peer, mb_peer, cpu_peer = measure(["fractalnow", "-c", "m.config", "-x", "7680", "-y", "5760",
+                                                 "-o", "peer.ppm"], work)
             os.remove(os.path.join(work, "peer.ppm"))
-            print(f"                          fractalnow   {t_peer:.2f} s, peak {mb_peer:.1f} MB")
-            print(f"                          speedup {t_peer / t_ours:.1f}x (goal: >= 8x)")
+            print(f"                          fractalnow   {t_peer:.2f} s ({cpu_peer:.2f} s CPU), peak {mb_peer:.1f} MB")
+            print(f"                          speedup {t_peer / t_ours:.1f}x, in CPU time {cpu_peer / cpu_ours:.1f}x "
+                  "(goal: >= 8x)")
         else:
             print("                          fractalnow not installed: skipped")
 
-        t_big, mb_big = measure([render, "DEF.CMD", "--size", "20000x15000", "-o", "big.png"], work)
+        t_big, mb_big, _ = measure([render, "DEF.CMD", "--size", "20000x15000", "-o", "big.png"], work)
         width, height = png_size(os.path.join(work, "big.png"))
         print(f"default MSet 20000 x 15000: {t_big:.2f} s, peak {mb_big:.1f} MB, PNG decodes to {width} x {height}")
         os.remove(os.path.join(work, "big.png"))
 
         deep = [render, "DEEP.CMD", "--size", "4096x3072", "-o", "deep.png", "--threads"]
-        t_one, _ = measure(deep + ["1"], work)
-        t_two, _ = measure(deep + ["2"], work)
+        t_one = measure(deep + ["1"], work)[0]
+        t_two = measure(deep + ["2"], work)[0]
         print(f"deep figure 4096 x 3072: 1 thread {t_one:.2f} s, 2 threads {t_two:.2f} s, "
               f"scaling {t_one / t_two:.2f}x (goal: >= 1.8x)")
     finally:
