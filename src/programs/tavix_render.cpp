@@ -173,13 +173,14 @@ int load_figure(const std::string& name) {
     return load_command_file(name.c_str(), output_name);
 }
 
-// The figure's mode on the headless screen gives its colours and palette.
-void take_palette(PosterJob& job) {
+// The figure's mode on the headless screen gives its palette; returns its
+// number of colours.
+int take_palette(uint8_t rgb[256][3]) {
     host::start_headless(nullptr);
     set_mode(default_mode);
     apply_palette();
-    gfx::palette_rgb(job.rgb);
-    job.plan.colours = fig.num_colors;
+    gfx::palette_rgb(rgb);
+    return fig.num_colors;
 }
 
 }  // namespace
@@ -191,8 +192,8 @@ int main(int argc, char** argv) {
     const int loaded = load_figure(o.input);
     if (loaded != 0) return loaded;
     PosterJob job;
-    take_palette(job);
-    job.plan = plan_poster(o.width_px, o.height_px, job.plan.colours);
+    const int colours = take_palette(job.rgb);
+    job.plan = plan_poster(o.width_px, o.height_px, colours);
     job.work_dir = o.work_dir;
     job.output = o.output;
     job.part = o.part;
