@@ -125,12 +125,14 @@ int run(const PosterJob& job, const std::string& dir, bool private_dir) {
     }
     ProgressBar progress(share_done + static_cast<int>(wanted.size()), share_done, job.show_progress);
     bool assembly_failed = false;
-    const WorkEnd end = compute_tiles(plan, dir, wanted, job.workers, [&](int tile) {
+    const auto on_stored = [&](int tile) {
         present[static_cast<size_t>(tile)] = true;
         progress.tile_done();
         assembly_failed = assembly && !assembly->write_ready_bands(present);
         return !assembly_failed && !interrupt::requested();
-    });
+    };
+    const WorkEnd end =
+        compute_tiles(plan, dir, wanted, job.workers, on_stored, [&] { progress.draw(); });
     progress.finish();
     if (interrupt::requested()) return stopped();
     if (assembly_failed) return 1;

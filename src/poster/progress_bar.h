@@ -9,10 +9,10 @@ public:
     // Shows nothing unless `shown`; `done` tiles of `total` are there already.
     ProgressBar(int total, int done, bool shown);
     void tile_done();
-    void finish();  // ends the bar's line
+    void draw() const;  // again, with the time now
+    void finish();      // ends the bar's line
 
 private:
-    void draw() const;
 
     int total_, done_, done_at_start_;
     bool shown_;

@@ -1,5 +1,6 @@
 #include "poster/tile_workers.h"
 
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -53,10 +54,18 @@ void prepare_worker_signals() {
     _exit(0);
 }
 
+constexpr int idle_call_ms = 1000;
+
 // Reads the workers' reports until every worker has ended or the run stops.
-WorkEnd collect(int reports, const std::function<bool(int)>& on_stored) {
+WorkEnd collect(int reports, const std::function<bool(int)>& on_stored,
+                const std::function<void()>& on_idle) {
     for (;;) {
         if (interrupt::requested()) return WorkEnd::interrupted;
+        pollfd waiting{reports, POLLIN, 0};
+        if (poll(&waiting, 1, idle_call_ms) == 0) {
+            on_idle();
+            continue;
+        }
         int message = 0;
         const ssize_t got = read(reports, &message, sizeof message);
         if (got < 0 && errno == EINTR) continue;
@@ -68,7 +77,8 @@ WorkEnd collect(int reports, const std::function<bool(int)>& on_stored) {
 }  // namespace
 
 WorkEnd compute_tiles(const PosterPlan& plan, const std::string& dir, const std::vector<int>& tiles,
-                      int workers, const std::function<bool(int)>& on_stored) {
+                      int workers, const std::function<bool(int)>& on_stored,
+                      const std::function<void()>& on_idle) {
     if (tiles.empty()) return WorkEnd::done;
     void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
                         MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -89,7 +99,7 @@ WorkEnd compute_tiles(const PosterPlan& plan, const std::string& dir, const std:
         if (pid > 0) pids.push_back(pid);
     }
     close(pipe_ends[1]);
-    WorkEnd end = pids.empty() ? WorkEnd::failed : collect(pipe_ends[0], on_stored);
+    WorkEnd end = pids.empty() ? WorkEnd::failed : collect(pipe_ends[0], on_stored, on_idle);
     if (end != WorkEnd::done)
         for (const pid_t pid : pids) kill(pid, SIGTERM);
     for (const pid_t pid : pids) {

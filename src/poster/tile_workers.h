@@ -15,6 +15,8 @@ enum class WorkEnd { done, failed, interrupted };
 
 // Computes and stores `tiles` with `workers` processes. `on_stored` runs in
 // this process for each tile stored; when it returns false the workers are
-// stopped and the result is `failed`.
+// stopped and the result is `failed`. `on_idle` runs every second without
+// news.
 WorkEnd compute_tiles(const PosterPlan& plan, const std::string& dir, const std::vector<int>& tiles,
-                      int workers, const std::function<bool(int tile)>& on_stored);
+                      int workers, const std::function<bool(int tile)>& on_stored,
+                      const std::function<void()>& on_idle);
