@@ -1,5 +1,6 @@
 #include "poster/poster.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -114,10 +115,8 @@ int run(const PosterJob& job, const std::string& dir, bool private_dir) {
         if (present[static_cast<size_t>(k)]) ++share_done;
         else if (!job.join_only) wanted.push_back(k);
     }
-    if (job.join_only && !job.output.empty()) {
-        for (const bool p : present)
-            if (!p) return report_missing(job, present);
-    }
+    if (job.join_only && std::find(present.begin(), present.end(), false) != present.end())
+        return report_missing(job, present);
     std::unique_ptr<Assembly> assembly;
     if (!job.output.empty()) {
         assembly = std::make_unique<Assembly>(job, dir, private_dir);
