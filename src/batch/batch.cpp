@@ -40,14 +40,18 @@ void compute_figure() {
 
 }  // namespace
 
+int load_command_file(const char* name, char* output_name) {
+    const int read = read_command_file(name, output_name);
+    if (read == 1) console::out("unable to open command file: %s\n", name);
+    if (read == 0 || read == 1) return read;
+    return 255;  // a palette line that cannot be used: the exit status of -1
+}
+
 int run_command_file(const char* name) {
     char output_name[24];  // room for the name, ".BMP" and a TMP_ substitute
-    const int read = read_command_file(name, output_name);
-    if (read == 1) {
-        console::out("unable to open command file: %s\n", name);
-        return 1;
-    }
-    if (read != 0) host::exit_program(-1);  // a palette line that cannot be used
+    const int read = load_command_file(name, output_name);
+    if (read == 255) host::exit_program(-1);
+    if (read != 0) return read;
     if (!enter_figure_mode()) return 1;
     apply_palette();
     compute_figure();

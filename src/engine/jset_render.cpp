@@ -53,6 +53,10 @@ void fill_jset_pixel_mirrored(int col, int row) {
 
 int compute_jset() {
     set_window_from_center();
+    return compute_jset_in_window();
+}
+
+int compute_jset_in_window() {
     const int r0 = shift_to_real_axis();
     const int q0 = shift_to_imaginary_axis();
     prepare_figure_constants();

@@ -37,6 +37,10 @@ void fill_mset_pixel_mirrored(int col, int row) {
 
 int compute_mset() {
     set_window_from_center();
+    return compute_mset_in_window();
+}
+
+int compute_mset_in_window() {
     begin_computation();
     const int axis_row = shift_to_real_axis();
     if (axis_row >= 0) fig.mirror_row_sum = 2 * axis_row;

@@ -45,9 +45,13 @@ const Frame& current_frame() {
         frame.height = screen.height_px;
         frame.indices = screen.pixels;
     }
-    for (int i = 0; i < 256; ++i)
-        for (int k = 0; k < 3; ++k) frame.rgb[i][k] = dac_to_8bit(screen.palette[i][k]);
+    palette_rgb(frame.rgb);
     return frame;
+}
+
+void palette_rgb(uint8_t rgb[256][3]) {
+    for (int i = 0; i < 256; ++i)
+        for (int k = 0; k < 3; ++k) rgb[i][k] = dac_to_8bit(screen.palette[i][k]);
 }
 
 std::string text_cells_utf8() {

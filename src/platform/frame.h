@@ -24,6 +24,10 @@ constexpr uint8_t dac_to_8bit(uint8_t v) {
     return static_cast<uint8_t>((v & 0x3F) << 2 | (v & 0x3F) >> 4);
 }
 
+// The current palette in 8-bit components: the colours a picture of the
+// screen shows.
+void palette_rgb(uint8_t rgb[256][3]);
+
 // The text mode's cells as UTF-8 (code page 437 shown as Unicode), one line a
 // row, trailing blanks trimmed; empty in graphics modes.
 std::string text_cells_utf8();

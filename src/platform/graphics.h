@@ -53,6 +53,11 @@ extern Screen screen;
 // Returns non-zero when the mode could be set.
 int set_video_mode(int mode);
 void get_video_config(VideoConfig& config);
+// An off-screen drawing surface of any size within the 16-bit coordinates,
+// with the colours of a mode of `colours` (16 or 256), cleared to colour 0.
+// The palette stays and no presenter shows it: large pictures are computed
+// on it part by part.
+void set_surface_mode(int width_px, int height_px, int colours);
 
 void set_color(int colour);  // kept modulo the mode's number of colours
 int get_color();

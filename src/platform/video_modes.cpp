@@ -27,6 +27,7 @@ constexpr GraphicsMode graphics_modes[] = {
 constexpr int16_t text_mode_number = 3;  // what the start-up mode reports
 constexpr int16_t super_vga = 7, analog_colour = 6, no_display = -1;
 constexpr int16_t video_memory_kb = 1024;
+constexpr int surface_mode = 0;  // an off-screen surface: no mode of the table
 
 const GraphicsMode* find_mode(int number) {
     for (const GraphicsMode& graphics : graphics_modes)
@@ -87,6 +88,19 @@ int set_video_mode(int mode) {
     install_default_palette();
     host::on_mode_set();
     return 1;
+}
+
+void set_surface_mode(int width_px, int height_px, int colours) {
+    kit.mode = surface_mode;
+    kit.pixels.assign(static_cast<size_t>(width_px) * height_px, 0);
+    screen.pixels = kit.pixels.data();
+    screen.width_px = width_px;
+    screen.height_px = height_px;
+    kit.bits_per_pixel = colours == 256 ? 8 : 4;
+    kit.text_columns = width_px / 8;
+    kit.text_rows = height_px / 16;
+    kit.cells.clear();
+    reset_drawing_state(colours);
 }
 
 void get_video_config(VideoConfig& config) {

@@ -85,15 +85,14 @@ bool write_png(const std::string& out) {
     image.height = static_cast<png_uint_32>(gfx::screen.height_px);
     image.format = PNG_FORMAT_RGB_COLORMAP;
     image.colormap_entries = static_cast<png_uint_32>(gfx::screen.colour_mask + 1);
-    std::vector<uint8_t> colormap;
-    for (png_uint_32 i = 0; i < image.colormap_entries; ++i)
-        for (int k = 0; k < 3; ++k) colormap.push_back(gfx::dac_to_8bit(gfx::screen.palette[i][k]));
+    uint8_t colormap[256][3];
+    gfx::palette_rgb(colormap);
     png_alloc_size_t bytes = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &bytes, 0, gfx::screen.pixels, 0, colormap.data()))
+    if (!png_image_write_to_memory(&image, nullptr, &bytes, 0, gfx::screen.pixels, 0, colormap))
         return false;
     std::vector<uint8_t> png(bytes);
     if (!png_image_write_to_memory(&image, png.data(), &bytes, 0, gfx::screen.pixels, 0,
-                                   colormap.data()))
+                                   colormap))
         return false;
     PendingFile file(out.c_str());
     return file.write(png.data(), bytes) && file.commit();

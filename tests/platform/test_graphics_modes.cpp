@@ -164,3 +164,25 @@ TEST_F(KitTest, ModeChangeResetsColourPenAndPalette) {
     line_to(0, 0);  // from the pen's reset position (0, 0): one pixel
     EXPECT_EQ(count_pixels(1), 1);
 }
+
+// An off-screen surface of any size: cleared, drawn on with clipping at its
+// own edges, in the colours asked for, with the palette kept.
+TEST_F(KitTest, ASurfaceOfAnySizeKeepsThePaletteAndClipsAtItsEdges) {
+    ASSERT_TRUE(set_video_mode(0x101));
+    remap_palette(7, colour_word(1, 2, 3));
+    set_color(9);
+    rectangle(Fill::interior, 0, 0, 20, 20);
+    set_surface_mode(2047, 3, 256);
+    EXPECT_EQ(screen.width_px, 2047);
+    EXPECT_EQ(screen.height_px, 3);
+    EXPECT_EQ(count_pixels(0), 2047L * 3);
+    EXPECT_EQ(screen.palette[7][2], 3);
+    set_color(300);
+    EXPECT_EQ(get_color(), 300 % 256);
+    ellipse(Fill::interior, 2040, -5, 2060, 7);
+    EXPECT_EQ(get_pixel(2046, 1), 300 % 256);
+    EXPECT_EQ(count_pixels(0) + count_pixels(300 % 256), 2047L * 3);
+    set_surface_mode(40, 30, 16);
+    set_color(17);
+    EXPECT_EQ(get_color(), 1);
+}

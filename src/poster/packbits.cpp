@@ -1,0 +1,56 @@
+#include "poster/packbits.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int longest_piece = 128;
+
+// Length of the run of equal bytes at `p`, at most `limit`.
+int run_length(const uint8_t* p, int limit) {
+    int n = 1;
+    while (n < limit && p[n] == p[0]) ++n;
+    return n;
+}
+
+}  // namespace
+
+void pack_row(const uint8_t* row, int width_px, std::vector<uint8_t>& out) {
+    int x = 0;
+    while (x < width_px) {
+        const int limit = std::min(longest_piece, width_px - x);
+        const int run = run_length(row + x, limit);
+        if (run >= 2) {
+            out.push_back(static_cast<uint8_t>(257 - run));
+            out.push_back(row[x]);
+            x += run;
+            continue;
+        }
+        // Literal bytes up to the next run of three or more equal bytes.
+        int n = 1;
+        while (n < limit && run_length(row + x + n, std::min(3, limit - n)) < 3) ++n;
+        out.push_back(static_cast<uint8_t>(n - 1));
+        out.insert(out.end(), row + x, row + x + n);
+        x += n;
+    }
+}
+
+bool unpack_row(FILE* in, uint8_t* row, int width_px) {
+    int x = 0;
+    while (x < width_px) {
+        const int header = getc_unlocked(in);
+        if (header == EOF || header == 128) return false;
+        const int n = header < 128 ? header + 1 : 257 - header;
+        if (n > width_px - x) return false;
+        if (header < 128) {
+            if (std::fread(row + x, 1, static_cast<size_t>(n), in) != static_cast<size_t>(n)) return false;
+        } else {
+            const int value = getc_unlocked(in);
+            if (value == EOF) return false;
+            std::memset(row + x, value, static_cast<size_t>(n));
+        }
+        x += n;
+    }
+    return true;
+}

@@ -1,0 +1,73 @@
+// libpng reports errors by longjmp; every function that calls it sets its
+// jump point first and holds no object with a destructor across the calls.
+#include "poster/png_stream.h"
+
+#include <cmath>
+#include <zlib.h>
+
+namespace {
+
+void write_bytes(png_structp png, png_bytep data, png_size_t size) {
+    auto* file = static_cast<PendingFile*>(png_get_io_ptr(png));
+    if (!file->write(data, size)) png_error(png, "write failed");
+}
+
+void no_flush(png_structp) {}
+
+void silent_warning(png_structp, png_const_charp) {}
+
+}  // namespace
+
+PngStream::PngStream(const std::string& path, int width_px, int height_px, const uint8_t (*rgb)[3],
+                     int colours, int dots_per_inch)
+    : file_(path.c_str()) {
+    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, silent_warning);
+    info_ = png_ ? png_create_info_struct(png_) : nullptr;
+    if (!file_.is_open() || !info_ || setjmp(png_jmpbuf(png_))) {
+        failed_ = true;
+        return;
+    }
+    png_set_write_fn(png_, &file_, write_bytes, no_flush);
+    // Fast compression: a figure is long runs of few colours, which
+    // compression by runs packs well.
+    png_set_compression_level(png_, Z_BEST_SPEED);
+    png_set_compression_strategy(png_, Z_RLE);
+    png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    const int depth = colours <= 16 ? 4 : 8;
+    png_set_IHDR(png_, info_, static_cast<png_uint_32>(width_px), static_cast<png_uint_32>(height_px),
+                 depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_color palette[256];
+    for (int i = 0; i < colours; ++i) palette[i] = png_color{rgb[i][0], rgb[i][1], rgb[i][2]};
+    png_set_PLTE(png_, info_, palette, colours);
+    if (dots_per_inch > 0) {
+        const auto per_metre = static_cast<png_uint_32>(std::lround(dots_per_inch / 0.0254));
+        png_set_pHYs(png_, info_, per_metre, per_metre, PNG_RESOLUTION_METER);
+    }
+    png_write_info(png_, info_);
+    if (depth < 8) png_set_packing(png_);
+}
+
+PngStream::~PngStream() {
+    if (png_) png_destroy_write_struct(&png_, info_ ? &info_ : nullptr);
+}
+
+bool PngStream::write_row(const uint8_t* indices) {
+    if (failed_) return false;
+    if (setjmp(png_jmpbuf(png_))) {
+        failed_ = true;
+        return false;
+    }
+    png_write_row(png_, indices);
+    return true;
+}
+
+bool PngStream::finish() {
+    if (failed_) return false;
+    if (setjmp(png_jmpbuf(png_))) {
+        failed_ = true;
+        return false;
+    }
+    png_write_end(png_, nullptr);
+    return file_.commit();
+}

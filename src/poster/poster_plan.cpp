@@ -1,0 +1,101 @@
+// The poster's window and tile grid, and one tile computed by the engines.
+#include "poster/poster_plan.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/figure_state.h"
+#include "engine/jset.h"
+#include "engine/mset.h"
+#include "engine/window_shift.h"
+#include "platform/graphics.h"
+
+namespace {
+
+// Start of part k when `total` pixels are cut into `parts` nearly equal parts.
+int part_start(int total, int parts, int k) {
+    return static_cast<int>(static_cast<int64_t>(total) * k / parts);
+}
+
+int parts_of(int total_px, int min_part_px) { return std::max(1, total_px / min_part_px); }
+
+// The program's window for a screen of the poster's size: for 4:3 sizes
+// exactly the program's; for others the width keeps the program's pixel
+// shape. A poster of several tiles puts a row (and for JSet figures a
+// column) on the axes once for all its tiles, as the renderers do for a
+// screen, so that the tiles meet without a seam; a poster of one tile
+// leaves that to the renderer, as a screen does.
+void set_poster_window(int width_px, int height_px, bool several_tiles) {
+    fig.maxx = width_px - 1;
+    fig.maxy = height_px - 1;
+    set_window_from_center();
+    if (3 * width_px != 4 * height_px) {
+        const double width = aspect_ratio * fig.height * (3.0 * width_px) / (4.0 * height_px);
+        fig.xmin = fig.x_center - width / 2.0;
+        fig.xmax = fig.x_center + width / 2.0;
+        fig.dx = width / fig.maxx;
+    }
+    if (!several_tiles) return;
+    shift_to_real_axis();
+    if (fig.type == 'J') shift_to_imaginary_axis();
+}
+
+}  // namespace
+
+TileRect PosterPlan::tile(int index) const {
+    TileRect t{};
+    t.row = index / tile_cols;
+    t.col = index % tile_cols;
+    t.first_col = part_start(width_px, tile_cols, t.col);
+    t.first_row = part_start(height_px, tile_rows, t.row);
+    t.width_px = part_start(width_px, tile_cols, t.col + 1) - t.first_col;
+    t.height_px = part_start(height_px, tile_rows, t.row + 1) - t.first_row;
+    return t;
+}
+
+PosterPlan plan_poster(int width_px, int height_px, int colours) {
+    PosterPlan plan;
+    plan.width_px = width_px;
+    plan.height_px = height_px;
+    plan.tile_cols = parts_of(width_px, tile_min_width_px);
+    plan.tile_rows = parts_of(height_px, tile_min_height_px);
+    plan.colours = colours;
+    set_poster_window(width_px, height_px, plan.tile_count() > 1);
+    plan.xmin = fig.xmin, plan.xmax = fig.xmax, plan.ymin = fig.ymin, plan.ymax = fig.ymax;
+    plan.dx = fig.dx, plan.dy = fig.dy;
+    return plan;
+}
+
+// The tile's window on the poster's pixel grid; edges on the poster's edges
+// are the poster's own.
+void compute_tile(const PosterPlan& plan, int index) {
+    const TileRect t = plan.tile(index);
+    const int last_col = t.first_col + t.width_px - 1, last_row = t.first_row + t.height_px - 1;
+    gfx::set_surface_mode(t.width_px, t.height_px, plan.colours);
+    fig.maxx = t.width_px - 1;
+    fig.maxy = t.height_px - 1;
+    fig.num_colors = static_cast<int16_t>(plan.colours);
+    fig.escape_colors = static_cast<int16_t>(plan.colours - 3);
+    fig.dx = plan.dx;
+    fig.dy = plan.dy;
+    fig.xmin = plan.xmin + t.first_col * plan.dx;
+    fig.xmax = last_col == plan.width_px - 1 ? plan.xmax : plan.xmin + last_col * plan.dx;
+    fig.ymax = plan.ymax - t.first_row * plan.dy;
+    fig.ymin = last_row == plan.height_px - 1 ? plan.ymin : plan.ymax - last_row * plan.dy;
+    if (fig.type == 'J')
+        compute_jset_in_window();
+    else
+        compute_mset_in_window();
+}
+
+std::string poster_record(const PosterPlan& plan) {
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "size %dx%d\ncolours %d\ntype %c\nloc %.17g %.17g %.17g\npoint %.17g %.17g\n"
+                  "thick %.17g\nmaxiter %d\nmaxperiod %d\nminrecur %d\ncolor %d\n",
+                  plan.width_px, plan.height_px, plan.colours, fig.type, fig.x_center, fig.y_center,
+                  fig.height, fig.c_real, fig.c_imag, fig.thickness, fig.maxiter, fig.maxperiod,
+                  fig.minrecur, fig.color);
+    return text;
+}
