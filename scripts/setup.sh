@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build clang libsdl2-dev libpng-dev zlib1g-dev
           libgtest-dev libbenchmark-dev hershey-fonts-data xvfb xauth xdotool)
+# LPT1 through the print spooler is tested against a private CUPS scheduler:
+# its daemon, lp and lpadmin, and the gziptoany filter that passes raw jobs.
+packages+=(cups-daemon cups-client cups-core-drivers)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "platform/console.h"
+#include "platform/dosfs.h"
 #include "platform/file_handle.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -17,7 +18,7 @@ constexpr int line_bytes = 100;  // a longer line is read, and counted, in piece
 void wait_for_return_to_menu() {
     draw_frame();
     put_text(last_row, 20, 10, "  Press Any Key to Return to the MENU  ");
-    keyboard::read_raw();
+    read_raw_or_click();
 }
 
 // Writes the next page through standard output; false when the file ended
@@ -35,7 +36,7 @@ bool show_page(FILE* file) {
 }  // namespace
 
 void show_doc() {
-    FileHandle file(std::fopen("TAVIX.DOC", "r"));
+    FileHandle file(dosfs::open_file("TAVIX.DOC", "r"));
     if (!file) {
         gfx::clear_screen();
         put_text(10, 25, 14, "Can't Find Documentation File.");
@@ -51,7 +52,7 @@ void show_doc() {
         }
         draw_frame();
         put_text(last_row, 17, 10, "  Press Any Key to Continue or ESC to Exit  ");
-        const int key = keyboard::read_raw();
+        const int key = read_raw_or_click();
         gfx::clear_screen();
         if (key == key_esc) return;
     }
