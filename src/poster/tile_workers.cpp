@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <new>
 
 #include "platform/graphics.h"
 #include "poster/interrupt.h"
