@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build clang libsdl2-dev libpng-dev zlib1g-dev
           libgtest-dev libbenchmark-dev hershey-fonts-data xvfb xauth xdotool)
+# Installing and packaging: the Debian package's dependencies (dpkg-dev,
+# file) and the checks of the desktop entry and the man pages.
+packages+=(dpkg-dev file desktop-file-utils man-db groff-base)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
