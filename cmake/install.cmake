@@ -8,6 +8,7 @@ install(FILES "${build_data}/TAVIX.HLP" "${build_data}/TAVIX.DOC"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/tavix)
 file(GLOB examples CONFIGURE_DEPENDS data/*.CMD data/*.PAL)
 install(FILES ${examples} DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+install(FILES data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES data/tavix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # Every man page in man/, by the section its name ends with, compressed as
