@@ -60,8 +60,11 @@ set(CPACK_PACKAGE_NAME tavix)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Brooks-Matelski process for Mandelbrot and Julia set figures")
-set(CPACK_PACKAGE_DESCRIPTION
-    "TAVIX computes and plots figures of the Mandelbrot set and of Julia sets with a distance estimate and recursive disk filling, lets you zoom, measure periods and trace external rays, computes figures unattended from command files and prints them for an HP LaserJet II.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "TAVIX computes and plots figures of the Mandelbrot set and of Julia sets\n"
+    "with a distance estimate and recursive disk filling. It zooms, measures\n"
+    "orbit periods, traces external rays, computes figures unattended from\n"
+    "command files and prints them for an HP LaserJet II.")
 set(CPACK_PACKAGE_CONTACT "TAVIX team <tavix@localhost>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
