@@ -6,7 +6,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd) source=$(cd "$2" && pwd)
 . "$(dirname "$0")/common.sh"
 
-man -l "$source/man/tavix.6" 2>/dev/null | col -b > "$work/tavix.6.txt"
+man -l "$source/man/tavix.6" 2>/dev/null > "$work/tavix.6.txt"
 for text in "$source/data/help/TAVIX.txt" "$source/data/TAVIX.DOC" "$source/README.md" "$work/tavix.6.txt"; do
     ! grep -n "tavix &" "$text" || fail "$text shows the batch command unquoted"
     shown=$(grep -o "tavix '&[A-Za-z0-9_]*\.CMD'" "$text" | sort -u)
