@@ -14,12 +14,12 @@ install(FILES data/tavix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applicatio
 # Every man page in man/, by the section its name ends with, compressed as
 # Debian wants them.
 file(GLOB man_pages CONFIGURE_DEPENDS man/*.[1-9])
+file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/man")
 foreach(page ${man_pages})
     get_filename_component(name "${page}" NAME)
     string(REGEX REPLACE ".*\\.([1-9])$" "\\1" section "${name}")
     set(compressed "${CMAKE_BINARY_DIR}/man/${name}.gz")
     add_custom_command(OUTPUT "${compressed}"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/man"
         COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" "${page}" "${compressed}"
         DEPENDS "${page}" VERBATIM)
     list(APPEND compressed_pages "${compressed}")
