@@ -11,6 +11,7 @@
 #include "files/command_file.h"
 #include "palette/palette.h"
 #include "platform/console.h"
+#include "platform/file_names.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "screen/screen.h"
@@ -50,8 +51,12 @@ int run_command_file(const char* name) {
     if (!enter_figure_mode()) return 1;
     apply_palette();
     compute_figure();
+    host::end_progress();
     figure_origin = 0;
-    save_figure(output_name);
+    const bool saved = save_figure(output_name) > 0;
     gfx::set_video_mode(gfx::text_mode);
-    return 0;
+    host::close_screen();  // a message reaches the user's own standard error
+    if (saved) return 0;
+    console::err("unable to save figure file: %s\n", file_names::on_one_line(output_name).c_str());
+    return 1;
 }

@@ -5,7 +5,9 @@
 #include "explore/parameter_entry.h"
 #include "palette/palette.h"
 #include "platform/console.h"
+#include "platform/file_names.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "screen/screen.h"
 
 const char* const scheme_names[6] = {
@@ -55,17 +57,20 @@ void blank_rows(int first, int last) {
         put_text(row, 9, 14, "                                                                  ");
 }
 
-void show_schemes(int first_row, int count) {
-    for (int i = 0; i < count; ++i) put_text(first_row + i, 9, scheme_colours[i], scheme_names[i]);
+int read_scheme(int first_row, int count, int row, int column, const char* prompt, int refusal_bells) {
+    pointer::Scope choices;
+    for (int i = 0; i < count; ++i) put_choices(first_row + i, 9, scheme_colours[i], scheme_names[i]);
+    return read_choice(row, column, prompt, count, refusal_bells);
 }
 
 int choose_palette(int title_row) {
+    pointer::Scope palette_lines;
     put_text(title_row, 9, 12, "Selected Coloring Scheme:");
     put_text(title_row + 1, 12, 14, scheme_names[fig.color - 1]);
     put_text(title_row + 3, 9, 12, "Select Palette:");
     const int choices = palette_file_loaded == 1 ? 3 : 2;
-    for (int i = 0; i < choices; ++i) put_text(17 + i, 9, i == 0 ? 14 : 7, palette_names[i]);
-    if (choices == 3) put_text(19, 40, 14, fig.map);
+    for (int i = 0; i < choices; ++i) put_choices(17 + i, 9, i == 0 ? 14 : 7, palette_names[i]);
+    if (choices == 3) put_text(19, 40, 14, file_names::shown(fig.map).c_str());
     const int pal = read_choice(21, 14, choices == 3 ? "Enter 1 to 3  >> " : "Enter 1 to 2  >> ",
                                 choices, 1);
     if (pal == 0) return 1;

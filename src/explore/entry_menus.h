@@ -12,8 +12,10 @@ int read_choice(int row, int column, const char* prompt, int upper, int refusal_
 // Blanks rows first..last with 66 spaces at column 9.
 void blank_rows(int first, int last);
 
-// Writes the scheme lines 1..count from `first_row` on, in their colours.
-void show_schemes(int first_row, int count);
+// Writes the scheme lines 1..count from `first_row` on, in their colours,
+// then reads a choice of them at the prompt as read_choice does (each line
+// answers to a click meanwhile).
+int read_scheme(int first_row, int count, int row, int column, const char* prompt, int refusal_bells);
 
 // The chosen scheme under "Selected Coloring Scheme:", then "Select Palette:",
 // the palette lines and the palette prompt; stores the choice in `pal`.

@@ -17,6 +17,7 @@
 #include "palette/palette.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "screen/menu_box.h"
 #include "screen/screen.h"
 
@@ -42,10 +43,18 @@ void show_failure(const char* message) {
     set_mode(-1);
     put_text(13, 22, 12, message);
     put_text(16, 22, 10, "Press Any Key to Return to the MENU");
-    keyboard::read_raw();
+    read_raw_or_click();
 }
 
-int read_choice() {
+// The menu box and one choice (an extended key's scan code); its entries
+// answer to clicks meanwhile.
+int read_menu_choice() {
+    const char* const menu = figure_origin == 2
+                                 ? "Menu:  F2 Display  F4 Zoom  F5 Measure  F6 Ray  F7 Done"
+                                 : "Menu: F2 Display  F3 Save  F4 Zoom  F5 Measure  F6 Ray  F7 Done";
+    pointer::Scope entries;
+    draw_menu_box(menu);
+    add_function_key_targets(menu);
     const int code = keyboard::read_raw();
     return code == 0 ? keyboard::read_raw() : code;
 }
@@ -60,7 +69,7 @@ bool compute_figure() {
     std::snprintf(message, sizeof message, "Execution time: %s sec.  Press any key to continue",
                   short_real(fig.runtime, 6).c_str());
     draw_menu_box(message);
-    keyboard::read_raw();
+    read_raw_or_click();
     return true;
 }
 
@@ -80,9 +89,9 @@ void save_current_figure() {
     char message[80];
     std::snprintf(message, sizeof message, "%s%s  Press any key", verdict, name);
     draw_menu_box(message);
-    keyboard::read_raw();
+    read_raw_or_click();
     strip_image.put_back();
-    keyboard::read_raw();
+    read_raw_or_click();
 }
 
 // Rays: the whole screen is saved for the ray screen, which puts it back.
@@ -94,26 +103,28 @@ bool trace_rays_key() {
         set_mode(-1);
         put_text(13, 22, 12, "Unable to allocate buff memory");
         put_text(16, 12, 10, "Press Any Key to Return to the MENU");
-        keyboard::read_raw();
+        read_raw_or_click();
         return false;
     }
     screen_image.grab();
     trace_rays();
     strip_image.grab();  // the rays may cross the strip
-    if (figure_origin == 2) figure_origin = 1;
+    if (figure_origin == 2) {
+        // A shown figure with rays may be saved; nothing was computed in
+        // this session, so the saved runtime is the stored one alone.
+        figure_origin = 1;
+        fig.runtime = 0.0;
+    }
     console::bell();
     return true;
 }
 
 MenuOutcome menu_loop() {
     for (;;) {
-        draw_menu_box(figure_origin == 2
-                          ? "Menu:  F2 Display  F4 Zoom  F5 Measure  F6 Ray  F7 Done"
-                          : "Menu: F2 Display  F3 Save  F4 Zoom  F5 Measure  F6 Ray  F7 Done");
-        switch (read_choice()) {
+        switch (read_menu_choice()) {
         case '2': case 60:
             strip_image.put_back();
-            keyboard::read_raw();
+            read_raw_or_click();
             break;
         case '3': case 61:
             save_current_figure();

@@ -1,7 +1,9 @@
 // Measure: a cross-hair over the figure, moved by 1 or 10 pixels, with a
 // read-out of the point under it, its orbit's period on Enter, and over an
-// MSet figure 'j' to make the JSet of that point. The pixels under the
-// cursor's arms are saved before it is drawn and put back before it moves.
+// MSet figure 'j' to make the JSet of that point. The pointer moves it too;
+// a left click asks for the period, a middle click makes the JSet and a
+// right click leaves. The pixels under the cursor's arms are saved before
+// it is drawn and put back before it moves.
 #include "explore/measure.h"
 
 #include <cstdio>
@@ -83,6 +85,19 @@ std::string period_text(const MeasureCursor& c, bool mset_figure) {
     return mset_figure && r < 0 ? "point escaped" : "no period found";
 }
 
+// A pointer event: the cursor follows the pointer, then a left click acts
+// as Enter and, over an MSet figure, a middle click as 'j'.
+MeasureAction apply_pointer(MeasureCursor& cursor, const pointer::Event& event, bool mset_figure) {
+    follow_pointer(cursor, event.x, event.y, fig.maxx, fig.maxy);
+    if (event.action == pointer::Action::left) return MeasureAction::period;
+    if (event.action == pointer::Action::middle && mset_figure) return MeasureAction::make_jset;
+    return MeasureAction::moved;
+}
+
+bool leaves(const keyboard::Input& input) {
+    return input.is_pointer ? input.pointer.action == pointer::Action::right : input.code == 27;
+}
+
 }  // namespace
 
 int measure_figure() {
@@ -93,8 +108,9 @@ int measure_figure() {
     crosshair.draw(cursor);
     bool instructions_shown = true;
     for (;;) {
-        int code = keyboard::read_raw();
-        if (code == 27) {
+        const keyboard::Input input = keyboard::read_input();
+        if (input.is_pointer && input.pointer.action == pointer::Action::wheel) continue;
+        if (leaves(input)) {
             crosshair.erase();
             strip_image.put_back();
             return 0;
@@ -102,9 +118,12 @@ int measure_figure() {
         if (instructions_shown) strip_image.put_back();
         instructions_shown = false;
         crosshair.erase();
-        if (code == 0) code = keyboard::read_raw();
+        int code = input.code;
+        if (!input.is_pointer && code == 0) code = keyboard::read_raw();
 
-        const MeasureAction action = apply_measure_key(cursor, code, fig.maxx, fig.maxy, mset_figure);
+        const MeasureAction action = input.is_pointer
+                                         ? apply_pointer(cursor, input.pointer, mset_figure)
+                                         : apply_measure_key(cursor, code, fig.maxx, fig.maxy, mset_figure);
         if (action == MeasureAction::make_jset) {
             fig.c_real = point_x(cursor);
             fig.c_imag = point_y(cursor);
@@ -116,7 +135,7 @@ int measure_figure() {
         crosshair.draw(cursor);
         if (action == MeasureAction::period) {
             show_readout(period_text(cursor, mset_figure), cursor.colour);
-            keyboard::read_raw();  // the period stays until a key, which does nothing else
+            read_raw_or_click();  // the period stays until a key, which does nothing else
         }
         show_readout(coordinates_text(cursor), cursor.colour);
     }

@@ -1,6 +1,8 @@
 // What each key does to Measure's cross-hair.
 #include "explore/measure_keys.h"
 
+#include <algorithm>
+
 namespace {
 
 MeasureAction step(bool allowed, int& value, int delta) {
@@ -16,6 +18,13 @@ MeasureCursor start_measure_cursor(int maxx, int maxy) {
     cursor.px = maxx / 2;
     cursor.py = maxy / 2;
     return cursor;
+}
+
+void follow_pointer(MeasureCursor& cursor, int x, int y, int maxx, int maxy) {
+    // The arrow keys stop with the centre 21 pixels from every edge.
+    const auto limit = [](int value, int low, int high) { return std::max(low, std::min(value, high)); };
+    cursor.px = limit(x, 21, maxx - 21);
+    cursor.py = limit(y, 21, maxy - 21);
 }
 
 MeasureAction apply_measure_key(MeasureCursor& cursor, int code, int maxx, int maxy,

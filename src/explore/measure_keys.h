@@ -11,6 +11,10 @@ enum class MeasureAction { moved, refused, colour, period, make_jset };
 
 MeasureCursor start_measure_cursor(int maxx, int maxy);
 
+// Moves the cursor to the pixel (x, y), or as near to it as the arrow keys
+// can take it.
+void follow_pointer(MeasureCursor& cursor, int x, int y, int maxx, int maxy);
+
 // Acts on one key code (an extended key's scan code). 'j' and 'J' make a JSet
 // only over an MSet figure.
 MeasureAction apply_measure_key(MeasureCursor& cursor, int code, int maxx, int maxy,

@@ -107,8 +107,7 @@ void new_mset_figure() {
 
     entry_menu::blank_rows(12, 22);
     put_text(12, 9, 12, "Select Coloring Scheme:");
-    entry_menu::show_schemes(14, 6);
-    const int scheme = entry_menu::read_choice(21, 14, "Enter 1 to 6  >> ", 6, 2);
+    const int scheme = entry_menu::read_scheme(14, 6, 21, 14, "Enter 1 to 6  >> ", 2);
     if (scheme == 0) return;
     fig.color = scheme;
 
@@ -126,8 +125,7 @@ void new_jset_figure() {
 
     entry_menu::blank_rows(13, 22);
     put_text(13, 9, 12, "Select Coloring Scheme:");
-    entry_menu::show_schemes(15, 5);
-    const int scheme = entry_menu::read_choice(21, 15, "Enter 1 to 5  >> ", 5, 1);
+    const int scheme = entry_menu::read_scheme(15, 5, 21, 15, "Enter 1 to 5  >> ", 1);
     if (scheme == 0) return;
     fig.color = scheme;
 

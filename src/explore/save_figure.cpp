@@ -32,7 +32,7 @@ void report_no_memory() {
     gfx::clear_screen();
     put_text(13, 22, 12, "Unable to allocate buff memory");
     put_text(16, 12, 10, "Press Any Key to Return to the MENU");
-    read_key();
+    read_key_or_click();
 }
 
 // The header as the file records it: a figure that continues a stored one

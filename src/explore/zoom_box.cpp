@@ -1,8 +1,11 @@
 // The zoom box: a rectangle with the screen's proportions laid over the
-// figure, moved and resized with the keyboard and accepted with Enter. The
+// figure, moved and resized with the keyboard and accepted with Enter, or
+// moved with the pointer, resized with the wheel and accepted with a click. The
 // pixels under its four edges are saved before it is drawn and put back
 // before it moves, so the picture is never damaged.
 #include "explore/zoom_box.h"
+
+#include <cstdlib>
 
 #include "engine/figure_state.h"
 #include "explore/zoom_geometry.h"
@@ -32,6 +35,22 @@ struct BoxEdges {
     }
 };
 
+// A pointer event: each wheel notch acts as its page key, without moving
+// the box; otherwise the box follows the pointer, then a left click accepts
+// it as Enter does and a right click cancels as Esc does.
+ZoomAction apply_pointer(ZoomBoxState& box, const pointer::Event& event) {
+    if (event.action == pointer::Action::wheel) {
+        const int code = wheel_notch_key(event.notches > 0, event.shift);
+        for (int notch = 0; notch < std::abs(event.notches); ++notch)
+            if (apply_zoom_key(box, code, fig.maxx, fig.maxy) == ZoomAction::refused) console::bell();
+        return ZoomAction::changed;
+    }
+    follow_pointer(box, event.x, event.y, fig.maxx, fig.maxy);
+    if (event.action == pointer::Action::left) return ZoomAction::accept;
+    if (event.action == pointer::Action::right) return ZoomAction::cancel;
+    return ZoomAction::changed;
+}
+
 }  // namespace
 
 int zoom_box() {
@@ -40,11 +59,13 @@ int zoom_box() {
     gfx::set_color(box.colour);
     for (;;) {
         edges.draw(box);
-        int code = keyboard::read_raw();
+        const keyboard::Input input = keyboard::read_input();
+        int code = input.code;
         edges.erase();
-        if (code == 27) return 0;
-        if (code == 0) code = keyboard::read_raw();
-        const ZoomAction action = apply_zoom_key(box, code, fig.maxx, fig.maxy);
+        if (!input.is_pointer && code == 27) return 0;
+        if (!input.is_pointer && code == 0) code = keyboard::read_raw();
+        const ZoomAction action = input.is_pointer ? apply_pointer(box, input.pointer)
+                                                   : apply_zoom_key(box, code, fig.maxx, fig.maxy);
         if (action == ZoomAction::accept) {
             zoom_x = static_cast<int16_t>(box.cx);
             zoom_y = static_cast<int16_t>(box.cy);

@@ -1,6 +1,7 @@
 // The zoom box's geometry and key conditions.
 #include "explore/zoom_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -65,6 +66,20 @@ ZoomAction apply_zoom_key(ZoomBoxState& box, int code, int maxx, int maxy) {
     case 27: return ZoomAction::cancel;
     default: return ZoomAction::refused;
     }
+}
+
+void follow_pointer(ZoomBoxState& box, int x, int y, int maxx, int maxy) {
+    // The arrow keys stop with the box's left and top edges on pixel 0 and
+    // its right and bottom edges (one beyond cx + hw, cy + hh) on maxx - 1
+    // and maxy - 1.
+    const auto limit = [](int value, int low, int high) { return std::max(low, std::min(value, high)); };
+    box.cx = limit(x, box.hw, maxx - 1 - box.hw);
+    box.cy = limit(y, box.hh, maxy - 1 - box.hh);
+}
+
+int wheel_notch_key(bool up, bool shift) {
+    if (shift) return up ? '9' : '3';
+    return up ? 73 : 81;
 }
 
 void zoom_box_edges(const ZoomBoxState& box, ScreenRect edges[4]) {

@@ -20,5 +20,13 @@ ZoomBoxState start_zoom_box(int maxx, int maxy);
 // colour keys, `refused` when a condition fails (the box is unchanged).
 ZoomAction apply_zoom_key(ZoomBoxState& box, int code, int maxx, int maxy);
 
+// Moves the box's reference pixel to the pixel (x, y), or as near to it as
+// the arrow keys can take the box (it stays inside the screen).
+void follow_pointer(ZoomBoxState& box, int x, int y, int maxx, int maxy);
+
+// The key one wheel notch stands for: PgUp up, PgDn down; with Shift the
+// keypad's 9 and 3, which Shift+PgUp and Shift+PgDn give.
+int wheel_notch_key(bool up, bool shift);
+
 // The four edges of the drawn box: top, bottom, left, right.
 void zoom_box_edges(const ZoomBoxState& box, ScreenRect edges[4]);

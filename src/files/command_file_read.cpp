@@ -2,11 +2,14 @@
 // then a second pass in which every keyword line sets its field.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/figure_state.h"
 #include "files/command_file.h"
 #include "palette/palette.h"
+#include "platform/console.h"
 #include "platform/dosfs.h"
+#include "platform/file_names.h"
 #include "platform/file_handle.h"
 #include "platform/text_scan.h"
 #include "screen/screen.h"
@@ -81,12 +84,21 @@ void read_mode(const char* line) {
 }
 
 // The output name must stay a plain name in the current directory: a word
-// with a path in it is refused, a long one is cut to a DOS base name.
+// with a path in it is refused, a long one is cut to a DOS base name. The
+// user learns of either on standard error; an empty name says nothing.
 void read_name(const char* line, char* output_name) {
     const Words words(line);
-    if (words.count < 2 || !dosfs::is_plain_name(words.word[1])) return;
-    std::strncpy(output_name, words.word[1], output_name_bytes - 1);
+    if (words.count < 2) return;
+    const char* name = words.word[1];
+    if (!dosfs::is_plain_name(name)) {
+        console::err("name refused, not a plain file name: %s\n", file_names::on_one_line(name).c_str());
+        return;
+    }
+    std::strncpy(output_name, name, output_name_bytes - 1);
     output_name[output_name_bytes - 1] = '\0';
+    if (std::strlen(name) >= output_name_bytes)
+        console::err("name cut to %d characters: %s\n", output_name_bytes - 1,
+                     file_names::on_one_line(output_name).c_str());
 }
 
 // "%s %d %s %s" for palette 3: the number, then "map" and the file's name.
@@ -99,8 +111,10 @@ int read_pal(const char* line) {
     const char* p = line;
     if (!text_scan::scan_word(p, word, line_bytes) || !text_scan::scan_int(p, number) ||
         !text_scan::scan_word(p, map, line_bytes) || !text_scan::scan_word(p, file, line_bytes) ||
-        !starts_with(map, "map"))
+        !starts_with(map, "map")) {
+        console::err("pal 3 without map and a palette file name: nothing computed\n");
         return -1;
+    }
     return load_palette_file(file) == 0 ? 0 : -1;
 }
 
@@ -132,11 +146,30 @@ int apply_line(const char* line, char* output_name) {
     return 0;
 }
 
+// The command file as the user named it, a file or a pipe (a FIFO, a
+// process substitution). A pipe cannot go back to its start for the second
+// pass, so its bytes are read into memory and both passes read them there.
+class CommandInput {
+public:
+    explicit CommandInput(const char* name) : file_(dosfs::open_given_file(name)) {
+        if (!file_ || std::fseek(file_.get(), 0, SEEK_SET) == 0) return;
+        char chunk[4096];
+        size_t got = 0;
+        while ((got = std::fread(chunk, 1, sizeof chunk, file_.get())) > 0) piped_.append(chunk, got);
+        file_.reset(fmemopen(piped_.data(), piped_.size(), "r"));
+    }
+    std::FILE* get() const { return file_.get(); }
+
+private:
+    std::string piped_;  // before file_, which may read from it: it goes last
+    FileHandle file_;
+};
+
 }  // namespace
 
 int read_command_file(const char* name, char* output_name) {
-    FileHandle file(std::fopen(name, "r"));
-    if (!file) return 1;
+    const CommandInput file(name);
+    if (!file.get()) return 1;
     read_type(file.get());
     set_defaults(output_name);
     std::rewind(file.get());

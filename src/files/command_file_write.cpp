@@ -6,6 +6,7 @@
 #include "engine/figure_state.h"
 #include "files/command_file.h"
 #include "platform/dosfs.h"
+#include "platform/file_names.h"
 #include "platform/pending_file.h"
 #include "screen/screen.h"
 
@@ -40,7 +41,7 @@ void appendf(std::string& text, const char* format, ...) {
 
 std::string command_lines(const char* figure_file_name) {
     std::string text;
-    appendf(text, "File: %s\n\n", figure_file_name);
+    appendf(text, "File: %s\n\n", file_names::on_one_line(figure_file_name).c_str());
     appendf(text, "type %c\n", fig.type);
     appendf(text, "loc %18.16f %18.16f %18.16f\n", fig.x_center, fig.y_center, fig.height);
     if (fig.type == 'J') appendf(text, "point %18.16f %18.16f\n", fig.c_real, fig.c_imag);
@@ -50,7 +51,7 @@ std::string command_lines(const char* figure_file_name) {
     appendf(text, "minr %d\n", fig.minrecur);
     appendf(text, "color %d\n", fig.color);
     if (fig.pal == 3)
-        appendf(text, "pal %d  map %s\n", fig.pal, fig.map);
+        appendf(text, "pal %d  map %s\n", fig.pal, file_names::on_one_line(fig.map).c_str());
     else
         appendf(text, "pal %d\n", fig.pal);
     appendf(text, "name \n");

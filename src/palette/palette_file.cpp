@@ -6,6 +6,7 @@
 #include "palette/palette.h"
 #include "platform/console.h"
 #include "platform/dosfs.h"
+#include "platform/file_names.h"
 #include "platform/file_handle.h"
 #include "platform/graphics.h"
 #include "platform/text_scan.h"
@@ -31,14 +32,10 @@ int component(int value) {
     return value >> 2;
 }
 
-}  // namespace
-
-int load_palette_file(const char* name) {
-    // The name may come from a command or figure file: only plain names in
-    // the current directory are opened.
-    FileHandle file(dosfs::is_plain_name(name) ? dosfs::open_file(name, "r") : nullptr);
+int read_palette_file(const char* name, bool may_open) {
+    FileHandle file(may_open ? dosfs::open_file(name, "r") : nullptr);
     if (!file) {
-        console::err("Could not load color map %s\n", name);
+        console::err("Could not load color map %s\n", file_names::on_one_line(name).c_str());
         return -1;
     }
     int values[3] = {0, 0, 0};  // blue, green, red of the line before
@@ -58,3 +55,11 @@ int load_palette_file(const char* name) {
     std::memset(fig.map + length, 0, sizeof fig.map - length);
     return 0;
 }
+
+}  // namespace
+
+int load_palette_file(const char* name) {
+    return read_palette_file(name, dosfs::is_plain_name(name) && !file_names::has_control_character(name));
+}
+
+int load_chosen_palette_file(const char* name) { return read_palette_file(name, true); }

@@ -1,4 +1,4 @@
-// The video BIOS text services, the equipment word and the printer port.
+// The video BIOS text services and the equipment word.
 //
 // Text cells: 80 x 25 in the text mode; in graphics modes the grid of 8 x 16
 // cells that the mode's pixels give (80 x 30, 100 x 37, 128 x 48), where a
@@ -36,8 +36,5 @@ int text_columns();
 
 // The BIOS equipment word; bit 1 tells that a floating-point unit is present.
 uint16_t equipment_word();
-
-// LPT1: hands one byte to the printer (the status is not reported).
-void printer_put(uint8_t byte);
 
 }  // namespace bios

@@ -3,6 +3,7 @@
 #include "platform/dosfs.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,8 +62,23 @@ std::vector<std::string> find_files(const char* pattern, size_t capacity) {
     return names;
 }
 
+// Opening without O_NONBLOCK would wait for a writer on a named pipe; once
+// the file is known to be a regular one, reads block as usual again.
 std::FILE* open_file(const char* name, const char* mode) {
-    std::FILE* file = std::fopen(name, mode);
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status;
+    const int flags = fcntl(fd, F_GETFL);
+    std::FILE* file = nullptr;
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flags != -1 &&
+        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0)
+        file = fdopen(fd, mode);
+    if (!file) close(fd);
+    return file;
+}
+
+std::FILE* open_given_file(const char* name) {
+    std::FILE* file = std::fopen(name, "r");
     struct stat status;
     if (file && (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))) {
         std::fclose(file);

@@ -16,8 +16,16 @@ std::vector<std::string> find_files(const char* pattern, size_t capacity);
 // Whether a file of this name can be opened for reading.
 bool file_exists(const char* name);
 
-// fopen as DOS does it: a directory cannot be opened as a file.
+// Opens a file that the program finds by name or in a list, for reading
+// ("r" or "rb"): only a regular file opens. Its type is checked before
+// anything is read and without waiting, so a directory, a named pipe or a
+// device of that name counts as a file that cannot be opened.
 std::FILE* open_file(const char* name, const char* mode);
+
+// Opens, for reading as text, a file that the user named on the command
+// line, as given: a named pipe or a process substitution opens too (and may
+// wait for its writer). Only a directory is refused: it is no file.
+std::FILE* open_given_file(const char* name);
 
 // Whether a name from outside (a command file, a figure file) is a plain
 // file name in the current directory: no path separator, no drive, not "." or "..".

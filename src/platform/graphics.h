@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/pointer.h"
+
 namespace gfx {
 
 using coord = int16_t;
@@ -94,6 +96,9 @@ void set_char_size(int height_px, int width_px);
 void set_char_spacing(int spacing_px);
 void set_text_align(HAlign horizontal, VAlign vertical);
 void draw_vector_text(coord x, coord y, const char* text);
+// The cells, a whole em high, of `count` characters from character `first`
+// of `text` drawn at (x, y) with the current settings.
+pointer::Area vector_text_area(coord x, coord y, const char* text, int first, int count);
 
 // Image blocks: width, height and bits per pixel as little-endian 16-bit
 // words, then the rows (16-colour modes: four plane rows 3, 2, 1, 0 of

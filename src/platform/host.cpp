@@ -2,11 +2,14 @@
 // snapshots, progress in the window and the end of the program.
 #include "platform/host.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "platform/batch_run.h"
 #include "platform/session.h"
 #include "platform/terminal_keys.h"
 #include "platform/window_presenter.h"
@@ -31,6 +34,7 @@ std::unique_ptr<KeyScript> make_script(const char* text) {
 }
 
 void at_exit() {
+    batch_run::clear_progress();
     Session& s = session();
     if (s.snapshots) write_bell_count();
     if (s.backend == Backend::window) window::close();
@@ -70,6 +74,7 @@ void init(bool batch_mode) {
     if (s.backend == Backend::headless && !s.script) s.script = make_script("");
     if (s.backend == Backend::none) terminal::start();
     std::atexit(at_exit);
+    if (batch_mode) batch_run::start(s.backend != Backend::window && isatty(STDERR_FILENO));
 }
 
 void start_headless(const char* key_script, const char* snapshot_dir) {
@@ -101,8 +106,13 @@ void exit_program(int status) {
 }
 
 void progress() {
-    if (session().backend == Backend::window) window::present_if_due();
+    if (session().backend == Backend::window)
+        window::present_if_due();
+    else
+        batch_run::show_progress();
 }
+
+void end_progress() { batch_run::clear_progress(); }
 
 void ring_bell() {
     Session& s = session();

@@ -8,7 +8,8 @@ namespace host {
 enum class Backend { window, headless, none };
 
 // Chooses the backend: TAVIX_VIDEO, else a window when a display can be
-// opened, else `none` (interactive) or `headless` (batch).
+// opened, else `none` (interactive) or `headless` (batch). A batch run
+// ends at once on Ctrl+C, with status 130.
 void init(bool batch_mode);
 Backend backend();
 
@@ -31,7 +32,10 @@ void close_screen();
 [[noreturn]] void exit_program(int status);
 
 // Called between rows of long computations: shows the screen in the window
-// at most every 50 ms; costs nothing headless.
+// at most every 50 ms; in a batch run on a terminal without a window, a
+// progress line on standard error; otherwise nothing.
 void progress();
+// The computation is over: the progress line goes.
+void end_progress();
 
 }  // namespace host

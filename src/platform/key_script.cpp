@@ -43,6 +43,60 @@ bool key_from_name(const std::string& name, bool single_char_allowed, ScriptStep
     return false;
 }
 
+// A whole number of at most six digits, with a sign when `sign` says so
+// (optional, or required).
+enum class Sign { optional, required };
+bool parse_number(const std::string& text, Sign sign, int& value) {
+    size_t digits_at = 0;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) digits_at = 1;
+    else if (sign == Sign::required) return false;
+    const size_t digits = text.size() - digits_at;
+    if (digits == 0 || digits > 6) return false;
+    value = 0;
+    for (size_t i = digits_at; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    if (text[0] == '-') value = -value;
+    return true;
+}
+
+// "X,Y" after a click or a move.
+bool parse_position(const std::string& text, pointer::Event& event) {
+    const size_t comma = text.find(',');
+    return comma != std::string::npos && parse_number(text.substr(0, comma), Sign::optional, event.x) &&
+           parse_number(text.substr(comma + 1), Sign::optional, event.y);
+}
+
+struct PointerName {
+    const char* prefix;
+    pointer::Action action;
+    bool shift;
+};
+
+constexpr PointerName pointer_names[] = {
+    {"move:", pointer::Action::move, false},     {"click:", pointer::Action::left, false},
+    {"rclick:", pointer::Action::right, false},  {"mclick:", pointer::Action::middle, false},
+    {"wheel:", pointer::Action::wheel, false},   {"swheel:", pointer::Action::wheel, true},
+};
+
+// A mouse event (after "<" or "<hit:"): false when `text` names none or
+// its numbers are malformed.
+bool pointer_from_text(const std::string& text, ScriptStep& step) {
+    for (const PointerName& name : pointer_names) {
+        if (text.rfind(name.prefix, 0) != 0) continue;
+        const std::string rest = text.substr(std::char_traits<char>::length(name.prefix));
+        pointer::Event& event = step.pointer;
+        event.action = name.action;
+        event.shift = name.shift;
+        step.is_pointer = name.action != pointer::Action::wheel
+                              ? parse_position(rest, event)
+                              : parse_number(rest, Sign::required, event.notches) && event.notches != 0;
+        return step.is_pointer;
+    }
+    return false;
+}
+
 bool parse_directive(const std::string& inside, ScriptStep& step, std::string& error) {
     if (inside.rfind("snap:", 0) == 0) {
         step.kind = ScriptStep::Kind::snap;
@@ -53,12 +107,13 @@ bool parse_directive(const std::string& inside, ScriptStep& step, std::string& e
     }
     if (inside.rfind("hit:", 0) == 0) {
         step.kind = ScriptStep::Kind::hit;
-        if (key_from_name(inside.substr(4), true, step)) return true;
+        const std::string key = inside.substr(4);
+        if (pointer_from_text(key, step) || key_from_name(key, true, step)) return true;
         error = "unknown key in <" + inside + ">";
         return false;
     }
-    if (key_from_name(inside, false, step)) return true;
-    error = "unknown key name <" + inside + ">";
+    if (pointer_from_text(inside, step) || key_from_name(inside, false, step)) return true;
+    error = "unknown key name or malformed mouse event <" + inside + ">";
     return false;
 }
 
@@ -96,20 +151,24 @@ void KeyScript::take_due_snapshots() {
         take_snapshot_(steps_[next_++].snap_name);
 }
 
-int KeyScript::read() {
+keyboard::Input KeyScript::read() {
+    keyboard::Input input;
     if (pending_scan_ >= 0) {
-        const int scan = pending_scan_;
+        input.code = pending_scan_;
         pending_scan_ = -1;
-        return scan;
+        return input;
     }
     take_due_snapshots();
-    if (next_ == steps_.size()) return -1;
+    input.code = -1;
+    if (next_ == steps_.size()) return input;
     const ScriptStep& step = steps_[next_++];
     waited_since_key_ = false;
     polled_in_vain_ = false;
-    if (!step.extended) return step.code;
-    pending_scan_ = step.code;
-    return 0;
+    input.code = step.extended ? 0 : step.code;
+    input.is_pointer = step.is_pointer;
+    input.pointer = step.pointer;
+    if (step.extended) pending_scan_ = step.code;
+    return input;
 }
 
 bool KeyScript::poll() {
@@ -121,6 +180,10 @@ bool KeyScript::poll() {
     }
     if (!waiting) polled_in_vain_ = true;
     return waiting;
+}
+
+bool KeyScript::pointer_next() const {
+    return pending_scan_ < 0 && next_ < steps_.size() && steps_[next_].is_pointer;
 }
 
 bool KeyScript::timed_wait() {

@@ -6,12 +6,17 @@
 // (<Enter> <Esc> <Bksp> <Tab> <CtrlEnter> <F1>..<F10> <Up> <Down> <Left>
 // <Right> <PgUp> <PgDn> <Home> <End> <Ins> <Del>, <lt> for '<');
 // <snap:NAME> takes a snapshot when the program next waits for a key;
-// <hit:KEY> is a key pressed while the program is busy.
+// <hit:KEY> is a key pressed while the program is busy. Mouse events, in
+// the current screen's pixels: <move:X,Y>, <click:X,Y> (left button),
+// <rclick:X,Y>, <mclick:X,Y>, <wheel:+N> / <wheel:-N> (N notches up or
+// down) and <swheel:+N> / <swheel:-N> (with Shift); <hit:...> takes them too.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/keyboard.h"
 
 namespace host {
 
@@ -20,6 +25,8 @@ struct ScriptStep {
     Kind kind = Kind::key;
     int code = 0;           // the character, or the scan code of an extended key
     bool extended = false;  // reads as 0, then `code`
+    bool is_pointer = false;  // a mouse event: `pointer`, not `code`
+    pointer::Event pointer;
     std::string snap_name;  // Kind::snap only
 };
 
@@ -40,10 +47,14 @@ public:
 
     KeyScript(std::vector<ScriptStep> steps, SnapshotTaker take_snapshot);
 
-    // A blocking read: the next key code, or -1 when the script is used up.
-    int read();
-    // Whether a key is waiting, by the timing rule. Never takes a snapshot.
+    // A blocking read: the next key code or mouse event, or the code -1
+    // when the script is used up.
+    keyboard::Input read();
+    // Whether a key or mouse event is waiting, by the timing rule. Never
+    // takes a snapshot.
     bool poll();
+    // Whether what a poll finds waiting is a mouse event.
+    bool pointer_next() const;
     // The program waits a while. Returns true when it is waiting for a key
     // (it polled in vain just before) and the script is used up.
     bool timed_wait();

@@ -24,3 +24,7 @@ private:
     FILE* file_ = nullptr;
     bool failed_ = false;
 };
+
+// Removes the temporary file of the PendingFile being written now, if any:
+// for a signal handler that ends the program (async-signal-safe).
+void remove_pending_file_now();

@@ -63,6 +63,18 @@ void draw_glyph(const Cell& cell, char character) {
     }
 }
 
+// The first character's cell of `text` drawn at (x, y).
+Cell first_cell(coord x, coord y, const char* text) {
+    const VectorTextStyle& style = kit.vector_text;
+    const auto width = static_cast<double>(text_width_px(static_cast<long>(std::strlen(text)), style));
+    double left = x;
+    if (style.horizontal == HAlign::centre) left -= width / 2.0;
+    if (style.horizontal == HAlign::right) left -= width;
+    Cell cell{left, 0, style.width_px / em_width, style.height_px / em_height};
+    cell.top = y - (baseline_offset(style.vertical) - em_top) * cell.sy;
+    return cell;
+}
+
 }  // namespace
 
 void set_char_size(int height_px, int width_px) {
@@ -80,16 +92,19 @@ void set_text_align(HAlign horizontal, VAlign vertical) {
 void draw_vector_text(coord x, coord y, const char* text) {
     if (!text || !screen.pixels) return;
     const VectorTextStyle& style = kit.vector_text;
-    const auto width = static_cast<double>(text_width_px(static_cast<long>(std::strlen(text)), style));
-    double left = x;
-    if (style.horizontal == HAlign::centre) left -= width / 2.0;
-    if (style.horizontal == HAlign::right) left -= width;
-    Cell cell{left, 0, style.width_px / em_width, style.height_px / em_height};
-    cell.top = y - (baseline_offset(style.vertical) - em_top) * cell.sy;
+    Cell cell = first_cell(x, y, text);
     for (; *text; ++text) {
         draw_glyph(cell, *text);
         cell.left += style.width_px + style.spacing_px;
     }
+}
+
+pointer::Area vector_text_area(coord x, coord y, const char* text, int first, int count) {
+    const VectorTextStyle& style = kit.vector_text;
+    const Cell cell = first_cell(x, y, text);
+    const double left = cell.left + first * (style.width_px + style.spacing_px);
+    const double right = left + static_cast<double>(text_width_px(count, style));
+    return {to_px(left), to_px(cell.top), to_px(right) - 1, to_px(cell.top + style.height_px) - 1};
 }
 
 }  // namespace gfx

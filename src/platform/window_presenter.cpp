@@ -138,6 +138,18 @@ Placement place_picture(int window_width, int window_height, int frame_width) {
     return place;
 }
 
+Pixel frame_pixel(const Placement& place, int frame_width, int frame_height, int window_x, int window_y) {
+    if (place.width <= 0 || place.height <= 0) return {-1, -1};
+    // Rounded down, also left of and above the picture.
+    const auto scaled = [](int offset, int frame_size, int shown_size) {
+        const long long product = static_cast<long long>(offset) * frame_size;
+        const long long quotient = product / shown_size;
+        return static_cast<int>(product % shown_size < 0 ? quotient - 1 : quotient);
+    };
+    return {scaled(window_x - place.x, frame_width, place.width),
+            scaled(window_y - place.y, frame_height, place.height)};
+}
+
 bool open_hidden() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -152,6 +164,7 @@ bool open_hidden() {
     }
     state.texture_format = texture_format_for(state.renderer);
     SDL_StopTextInput();
+    SDL_ShowCursor(SDL_DISABLE);  // until the pointer moves
     return true;
 }
 

@@ -3,6 +3,8 @@
 // files that implement it).
 #pragma once
 
+#include "platform/keyboard.h"
+
 namespace window {
 
 // Initialises SDL video and creates the window, still hidden. False when
@@ -15,17 +17,21 @@ void present();
 // Presents when the last present is at least 50 ms old: called between
 // rows of a computation.
 void present_if_due();
-// Handles the events that are there without waiting: keys go to the key
-// queue, closing the window ends the program.
+// Handles the events that are there without waiting: keys and the mouse go
+// to the input queue, closing the window ends the program.
 void pump_events();
 // Presents, then sleeps on events for up to `delay_ms`, handling them.
 void wait(int delay_ms);
-// Presents, then sleeps on events until a key is queued.
-void wait_for_key();
-bool key_queued();
-int take_key();  // the next code of the queue (an extended key gives 0, then the scan code)
-// A short beep; nothing when there is no audio device.
+// Presents, then sleeps on events until a key or a pointer event is queued.
+void wait_for_input();
+bool input_queued();
+bool pointer_first();  // the next input of the queue is a pointer event
+// The next input of the queue (an extended key gives 0, then the scan code).
+keyboard::Input take_input();
+// A short beep and a short silence; nothing when there is no audio device,
+// or when about a second of bells is already waiting to be heard.
 void beep();
+int queued_sound_ms();  // the sound waiting in the bell queue
 // Closes the window and SDL.
 void close();
 
@@ -38,5 +44,13 @@ struct Placement {
     int x = 0, y = 0, width = 0, height = 0;
 };
 Placement place_picture(int window_width, int window_height, int frame_width);
+
+// The frame's pixel under a point of the window (in the window's drawing
+// pixels) when the frame is shown at `place`; points beyond the picture
+// (the letterbox, outside the window) give pixels beyond the frame's edges.
+struct Pixel {
+    int x = 0, y = 0;
+};
+Pixel frame_pixel(const Placement& place, int frame_width, int frame_height, int window_x, int window_y);
 
 }  // namespace window

@@ -7,6 +7,8 @@
 #include <deque>
 #include <vector>
 
+#include "platform/keyboard.h"
+
 namespace window {
 
 struct State {
@@ -22,7 +24,9 @@ struct State {
     bool texture_valid = false;      // `shown` and the texture match
     bool redraw_due = true;          // the window needs its picture again (shown, exposed, resized)
     Uint32 last_present_ms = 0;
-    std::deque<int> keys;            // codes typed, not read yet
+    std::deque<keyboard::Input> inputs;  // keys typed and pointer events, not read yet
+    Uint32 pointer_moved_ms = 0;     // the pointer shows until 3 s after it last moved
+    bool pointer_shown = false;
     SDL_AudioDeviceID audio = 0;
     bool audio_failed = false;
 };

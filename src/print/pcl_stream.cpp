@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/file_names.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -63,7 +64,7 @@ std::string row_header(int row_bytes) { return command("*b") + std::to_string(ro
 
 std::string page_footer(const char* figure_name) {
     return command("&a0C") + command("&a0R") + command("(s16.66H") +
-           "TAVIX ver. 0.97    File:  " + figure_name;
+           "TAVIX ver. 0.97    File:  " + file_names::on_one_line(figure_name);  // no escape from the line
 }
 
 void raster_row(int orientation, int k, const PageGeometry& page, uint8_t* bytes) {

@@ -28,7 +28,7 @@ AfterFigure refuse_file(HeaderCheck check) {
     else
         put_text(10, 16, 12, "Cannot Print This File (Not a TAVIX figure file)");
     put_text(13, 13, 10, "Press Any Key to Continue or Esc to Return to the MENU");
-    return read_key() == key_esc ? AfterFigure::main_menu : AfterFigure::file_list;
+    return read_key_or_click() == key_esc ? AfterFigure::main_menu : AfterFigure::file_list;
 }
 
 void report_no_memory() {
@@ -36,7 +36,7 @@ void report_no_memory() {
     gfx::clear_screen();
     put_text(13, 25, 12, "Unable to allocate buff memory");
     put_text(16, 22, 10, "Press Any Key to Return to the MENU");
-    read_key();
+    read_key_or_click();
 }
 
 // Shows the stored figure in its own mode; the block stays for the print.
@@ -57,7 +57,7 @@ AfterFigure print_chosen_file(const char* name) {
     if (check != HeaderCheck::ok) return refuse_file(check);
     state_from_header();
     show_figure_info(name, info_for_printing);
-    if (read_key() == key_esc) return AfterFigure::main_menu;
+    if (read_key_or_click() == key_esc) return AfterFigure::main_menu;
     std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[static_cast<size_t>(fig.image_size)]);
     if (!block) {
         report_no_memory();

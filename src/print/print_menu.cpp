@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "engine/figure_state.h"
+#include "platform/file_names.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "print/pcl_stream.h"
 #include "print/print_steps.h"
 #include "screen/screen.h"
@@ -28,11 +30,12 @@ int read_print_choice(int highest) {
 }
 
 int ask_orientation() {
+    pointer::Scope choices;
     gfx::clear_screen();
     draw_frame();
     put_text(2, 29, 12, "Printer Selection Menu");
     put_text(4, 9, 12, "Select Print Orientation:");
-    put_text(6, 14, 14, "(1) Portrait Mode     (2) Landscape Mode");
+    put_choices(6, 14, 14, "(1) Portrait Mode     (2) Landscape Mode");
     put_text(8, 14, 14, "Enter 1 or 2  >> ");
     return read_print_choice(2);
 }
@@ -40,18 +43,20 @@ int ask_orientation() {
 int ask_resolution(int highest) {
     char prompt[32];
     std::snprintf(prompt, sizeof prompt, "Enter 1 to %d  >> ", highest);
+    pointer::Scope choices;
     put_text(10, 9, 12, "Select Print Resolution (dots per inch):");
-    put_text(12, 14, 14, "(1) 300 dpi");
-    put_text(12, 36, 14, "(2) 150 dpi");
-    if (highest >= 3) put_text(13, 14, 14, "(3) 100 dpi");
-    if (highest >= 4) put_text(13, 36, 14, "(4)  75 dpi");
+    put_choices(12, 14, 14, "(1) 300 dpi");
+    put_choices(12, 36, 14, "(2) 150 dpi");
+    if (highest >= 3) put_choices(13, 14, 14, "(3) 100 dpi");
+    if (highest >= 4) put_choices(13, 36, 14, "(4)  75 dpi");
     put_text(15, 14, 14, prompt);
     return read_print_choice(highest);
 }
 
 int ask_output() {
+    pointer::Scope choices;
     put_text(17, 9, 12, "Select Output:");
-    put_text(19, 14, 14, "(1) LPT1:      (2) PCL File     (3) HP File ");
+    put_choices(19, 14, 14, "(1) LPT1:      (2) PCL File     (3) HP File ");
     put_text(21, 14, 14, "Enter 1, 2, or 3  >> ");
     return read_print_choice(3);
 }
@@ -68,13 +73,13 @@ bool confirm_output(const char* figure_name, int output) {
         put_text(18, 27, 14, "LPT1:");
     } else if (output == output_pcl_file) {
         put_text(18, 27, 14, "PCL File: ");
-        put_text(18, 38, 14, file_name.c_str());
+        put_text(18, 38, 14, file_names::shown(file_name.c_str()).c_str());
     } else {
         put_text(18, 27, 14, "HP File: ");
-        put_text(18, 37, 14, file_name.c_str());
+        put_text(18, 37, 14, file_names::shown(file_name.c_str()).c_str());
     }
     put_text(21, 20, 10, "Press any key to print or Esc to cancel ");
-    return read_key() != key_esc;
+    return read_key_or_click() != key_esc;
 }
 
 }  // namespace
@@ -97,7 +102,7 @@ bool prompt_over_figure() {
     gfx::draw_vector_text(static_cast<gfx::coord>(width / 2), static_cast<gfx::coord>(height - t),
                           "Press any key to continue or Esc to return to menu");
     gfx::set_char_size(char_height, char_width);
-    return read_key() != key_esc;
+    return read_key_or_click() != key_esc;
 }
 
 bool ask_print_choices(int mode, const char* figure_name, PrintChoices& choices) {

@@ -1,14 +1,18 @@
 // Sending the print job: the output file or LPT1, the figure drawn again
-// and framed, and the stream with its progress marks.
+// and framed, and the stream with its progress marks. LPT1 gets the whole
+// stream at once when it is complete: a spooler takes a job only whole.
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "engine/figure_state.h"
 #include "palette/palette.h"
-#include "platform/bios.h"
 #include "platform/dosfs.h"
+#include "platform/file_names.h"
 #include "platform/graphics.h"
 #include "platform/pending_file.h"
+#include "platform/printer_port.h"
 #include "print/pcl_stream.h"
 #include "print/print_steps.h"
 #include "screen/screen.h"
@@ -20,9 +24,40 @@ constexpr int mark_colour = 12;
 void report_output_failure(const std::string& file_name) {
     gfx::clear_screen();
     put_text(10, 25, 14, "Can't Open Output File: ");
-    put_text(10, 49, 14, file_name.c_str());
+    put_text(10, 49, 14, file_names::shown(file_name.c_str()).c_str());
     draw_frame();
     put_text(last_row, 20, 10, "  Press Any Key to Return to the MENU  ");
+    read_key_or_click();
+}
+
+// A reason in at most `count` lines of at most `width` characters, broken
+// at blanks where it can be.
+std::vector<std::string> wrapped(const std::string& text, size_t width, size_t count) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size() && lines.size() < count) {
+        size_t end = std::min(text.size(), start + width);
+        if (end < text.size()) {
+            const size_t blank = text.rfind(' ', end);
+            if (blank != std::string::npos && blank > start) end = blank;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(' ', end);
+    }
+    return lines;
+}
+
+// LPT1 did not take the page: what happened and why, over the text screen.
+void report_not_printed(const std::string& reason) {
+    set_mode(-1);
+    gfx::clear_screen();
+    draw_frame();
+    put_text(10, 23, 12, "The page was not printed on LPT1:");
+    const int width = last_col - 3;
+    int row = 12;
+    for (const std::string& line : wrapped(reason, static_cast<size_t>(width), 3))
+        put_text(row++, (last_col + 1 - static_cast<int>(line.size())) / 2, 14, line.c_str());
+    put_text(last_row, 25, 10, "  Press Any Key to Continue  ");
     read_key();
 }
 
@@ -42,9 +77,8 @@ void draw_figure_to_print(bool full_job, const uint8_t* block, size_t block_byte
 
 std::string output_file_name(const char* figure_name, int output) {
     if (output == output_lpt1) return std::string();
-    const size_t length = strnlen(figure_name, 12);
-    const void* point = std::memchr(figure_name, '.', length);
-    const size_t base = point ? static_cast<size_t>(static_cast<const char*>(point) - figure_name) : length;
+    const char* point = std::strchr(figure_name, '.');
+    const size_t base = point ? static_cast<size_t>(point - figure_name) : std::strlen(figure_name);
     return std::string(figure_name, base) + (output == output_pcl_file ? ".PCL" : ".HP");
 }
 
@@ -62,15 +96,21 @@ bool print_figure(const char* figure_name, const PrintChoices& choices, const ui
     }
     const bool full_job = choices.output != output_hp_file;
     draw_figure_to_print(full_job, block, block_bytes);
+    std::string lpt1_job;
     PrintJob job{choices.orientation, choices.resolution, full_job, figure_name,
-                 [&file](uint8_t byte) {
+                 [&file, &lpt1_job](uint8_t byte) {
                      if (file)
                          file->write(&byte, 1);
                      else
-                         bios::printer_put(byte);
+                         lpt1_job += static_cast<char>(byte);
                  }};
     send_print_stream(job);
-    if (file && !file->commit()) {
+    if (!file) {
+        const printer::Delivery delivery = printer::send_to_lpt1(lpt1_job, figure_name);
+        if (!delivery.handed_over) report_not_printed(delivery.reason);
+        return true;
+    }
+    if (!file->commit()) {
         set_mode(-1);
         report_output_failure(file_name);
         return false;

@@ -21,12 +21,13 @@ bool prompt_over_figure();
 // any question.
 bool ask_print_choices(int mode, const char* figure_name, PrintChoices& choices);
 
-// The output file of a figure file: its name up to the first point (looked
-// for in the first 12 characters) and ".PCL" or ".HP". Empty for LPT1.
+// The output file of a figure file: its name up to the first point and
+// ".PCL" or ".HP" (a listed name shows at most 12 characters). Empty for LPT1.
 std::string output_file_name(const char* figure_name, int output);
 
 // Creates the output, draws the figure again from its image block, frames
 // it for a full job and sends the stream. False when the output file could
-// not be created or written (the user has been told).
+// not be created or written (the user has been told). A page LPT1 did not
+// take is reported and then counts as printed: the list comes back.
 bool print_figure(const char* figure_name, const PrintChoices& choices, const uint8_t* block,
                   size_t block_bytes);

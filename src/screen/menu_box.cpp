@@ -1,8 +1,11 @@
 // The box at the top of a figure.
 #include "screen/menu_box.h"
 
+#include <cstring>
+
 #include "engine/figure_state.h"
 #include "platform/graphics.h"
+#include "platform/pointer.h"
 #include "screen/screen.h"
 
 void draw_top_box(int bottom) {
@@ -19,4 +22,19 @@ void draw_top_box(int bottom) {
 void draw_menu_box(const char* text) {
     draw_top_box(3 * char_height);
     gfx::draw_vector_text(char_width, char_height, text);
+}
+
+void add_function_key_targets(const char* text) {
+    constexpr int scan_f1 = 0x3B;
+    const int length = static_cast<int>(std::strlen(text));
+    for (int at = 0; at + 3 < length; ++at) {
+        const bool entry = text[at] == 'F' && text[at + 1] >= '1' && text[at + 1] <= '9' &&
+                           text[at + 2] == ' ' && (at == 0 || text[at - 1] == ' ');
+        if (!entry) continue;
+        int end = at + 3;
+        while (end < length && text[end] != ' ') ++end;
+        pointer::add_target(gfx::vector_text_area(char_width, char_height, text, at, end - at),
+                            {0, scan_f1 + text[at + 1] - '1'});
+        at = end;
+    }
 }

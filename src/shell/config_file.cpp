@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/dosfs.h"
+
 namespace {
 
 constexpr char signature[] = "TAVF0.97";  // also opens every figure file
@@ -20,7 +22,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 int read_config_mode() {
     unsigned char record[config_file_bytes];
     {
-        const File file(std::fopen(config_file_name, "rb"));
+        const File file(dosfs::open_file(config_file_name, "rb"));
         if (!file || std::fread(record, 1, sizeof record, file.get()) != sizeof record) return -1;
     }
     if (std::memcmp(record, signature, 4) != 0 || std::memcmp(record + 6, signature + 4, 4) != 0)

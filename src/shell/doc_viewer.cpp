@@ -18,7 +18,7 @@ constexpr int line_bytes = 100;  // a longer line is read, and counted, in piece
 void wait_for_return_to_menu() {
     draw_frame();
     put_text(last_row, 20, 10, "  Press Any Key to Return to the MENU  ");
-    keyboard::read_raw();
+    read_raw_or_click();
 }
 
 // Writes the next page through standard output; false when the file ended
@@ -52,7 +52,7 @@ void show_doc() {
         }
         draw_frame();
         put_text(last_row, 17, 10, "  Press Any Key to Continue or ESC to Exit  ");
-        const int key = keyboard::read_raw();
+        const int key = read_raw_or_click();
         gfx::clear_screen();
         if (key == key_esc) return;
     }

@@ -22,7 +22,7 @@ void report_missing_help_file() {
     put_text(10, 24, 14, "Can't Find Help File: TAVIX.HLP.");
     draw_frame();
     put_text(last_row, 21, 10, "  Press Any Key to Return to the MENU  ");
-    keyboard::read_raw();
+    read_raw_or_click();
 }
 
 // The program ends here. The start-up mode is restored first, so that the
@@ -80,7 +80,7 @@ void show_help() {
     }
     for (int32_t page = 0; page < pages; ++page) {
         show_page(file.get(), page);
-        const int key = read_key();
+        const int key = read_key_or_click();
         if (key == key_esc) break;
         if (key == scan_up || key == scan_page_up) {
             page -= 2;

@@ -3,6 +3,7 @@
 
 #include "explore/parameter_entry.h"
 #include "platform/console.h"
+#include "platform/pointer.h"
 #include "print/print.h"
 #include "screen/screen.h"
 #include "shell/options_menu.h"
@@ -19,13 +20,13 @@ void draw_main_menu() {
     draw_frame();
     put_text(2, 22, 12, "Brooks-Matelski Process Demonstration");
     put_text(4, 35, 14, "MAIN MENU");
-    put_text(6, 10, 14, "(1) View Instructions.");
-    put_text(8, 10, 14, "(2) View an Existing B-M Process Figure File.");
-    put_text(10, 10, 14, "(3) Compute and Plot a New B-M MSet Figure File.");
-    put_text(12, 10, 14, "(4) Compute and Plot a New B-M JSet Figure File.");
-    put_text(14, 10, 14, "(5) Options MENU.");
-    put_text(16, 10, 14, "(6) Print Figure File to H-P LaserJet II.");
-    put_text(18, 10, 14, "(7) EXIT Program.");
+    put_choices(6, 10, 14, "(1) View Instructions.");
+    put_choices(8, 10, 14, "(2) View an Existing B-M Process Figure File.");
+    put_choices(10, 10, 14, "(3) Compute and Plot a New B-M MSet Figure File.");
+    put_choices(12, 10, 14, "(4) Compute and Plot a New B-M JSet Figure File.");
+    put_choices(14, 10, 14, "(5) Options MENU.");
+    put_choices(16, 10, 14, "(6) Print Figure File to H-P LaserJet II.");
+    put_choices(18, 10, 14, "(7) EXIT Program.");
     put_text(21, 10, 14, "Select Item (Touch a Number Key or F-Key) >> ");
 }
 
@@ -54,12 +55,18 @@ void run_entry(int entry) {
     }
 }
 
+// The menu drawn and a key read; its lines answer to clicks meanwhile.
+int read_main_menu_entry() {
+    pointer::Scope choices;
+    draw_main_menu();
+    return menu_entry(read_key());
+}
+
 }  // namespace
 
 void main_menu() {
     for (;;) {
-        draw_main_menu();
-        const int entry = menu_entry(read_key());
+        const int entry = read_main_menu_entry();
         if (entry == 7) return;
         run_entry(entry);
     }

@@ -6,6 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "screen/screen.h"
 #include "shell/config_file.h"
 
@@ -18,7 +19,7 @@ void draw_selection_screen(int from_options) {
     draw_frame();
     put_text(2, 27, 12, "Select Default Video Mode");
     put_text(4, 16, 14, "This program supports the following video modes:");
-    for (int i = 0; i < mode_count; ++i) put_text(6 + i, 18, mode_status[i], mode_names[i]);
+    for (int i = 0; i < mode_count; ++i) put_choices(6 + i, 18, mode_status[i], mode_names[i]);
     if (from_options) {
         put_text(15, 16, 14, "The currently selected default video mode is:");
         const int current = mode_index(default_mode);
@@ -50,7 +51,7 @@ int save_default_mode() {
     if (write_config_mode(default_mode) == 0) return 0;
     console::out("\nTrouble Writing Disk. %c", 7);
     console::flush_out();
-    keyboard::read_raw();
+    read_raw_or_click();
     return -1;
 }
 
@@ -58,7 +59,8 @@ int save_default_mode() {
 // on DOS: a function key answers with its 0, and its scan code stays for the
 // next reader.
 int ask_to_save() {
-    put_text(21, 16, 14, "Would you like to save the selected mode? (y||n) >> ");
+    pointer::Scope answers;
+    put_choices(21, 16, 14, "Would you like to save the selected mode? (y||n) >> ");
     const int answer = keyboard::read_raw();
     return answer == 'y' || answer == 'Y' ? save_default_mode() : 0;
 }
@@ -70,7 +72,7 @@ bool refuse_mode(int from_options) {
     put_text(22, 14, 10, "Press any key to continue");
     put_text(22, 40, 10,
              from_options ? "or Esc to Return to the Menu" : "or Esc to Exit the program");
-    if (keyboard::read_raw() == key_esc) return false;
+    if (read_raw_or_click() == key_esc) return false;
     blank(21, 14, 47);
     blank(22, 14, 55);
     return true;
@@ -79,6 +81,7 @@ bool refuse_mode(int from_options) {
 }  // namespace
 
 int select_default_mode(int from_options) {
+    pointer::Scope modes;
     draw_selection_screen(from_options);
     for (;;) {
         show_prompt();

@@ -2,6 +2,7 @@
 // screen was left with Esc; entries 1 and 5 go back to the main menu.
 #include "shell/options_menu.h"
 
+#include "platform/pointer.h"
 #include "screen/screen.h"
 #include "shell/display_check.h"
 #include "shell/viewers.h"
@@ -15,13 +16,13 @@ void draw_options_menu() {
     set_mode(-1);
     draw_frame();
     put_text(2, 35, 12, "OPTIONS MENU");
-    put_text(5, 10, 14, "(1) Select Video Mode.");
-    put_text(7, 10, 14, "(2) Check Aspect-Ratio.");
-    put_text(9, 10, 14, "(3) Load a Palette File.");
-    put_text(11, 10, 14, "(4) View Palette.");
-    put_text(13, 10, 14, "(5) Display TAVIX.DOC File.");
-    put_text(15, 10, 14, "(6) Display Version and Author Information.");
-    put_text(17, 10, 14, "(7) Return to MAIN MENU.");
+    put_choices(5, 10, 14, "(1) Select Video Mode.");
+    put_choices(7, 10, 14, "(2) Check Aspect-Ratio.");
+    put_choices(9, 10, 14, "(3) Load a Palette File.");
+    put_choices(11, 10, 14, "(4) View Palette.");
+    put_choices(13, 10, 14, "(5) Display TAVIX.DOC File.");
+    put_choices(15, 10, 14, "(6) Display Version and Author Information.");
+    put_choices(17, 10, 14, "(7) Return to MAIN MENU.");
     put_text(20, 10, 14, "Select Item (Touch a Number Key or F-Key) >> ");
 }
 
@@ -46,11 +47,17 @@ int run_option(int entry) {
     }
 }
 
+// The menu drawn and a key read; its lines answer to clicks meanwhile.
+int read_options_entry() {
+    pointer::Scope choices;
+    draw_options_menu();
+    return options_entry(read_key());
+}
+
 }  // namespace
 
 void options_menu() {
     for (;;) {
-        draw_options_menu();
-        if (run_option(options_entry(read_key())) != 0) return;
+        if (run_option(read_options_entry()) != 0) return;
     }
 }

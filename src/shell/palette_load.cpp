@@ -15,7 +15,7 @@ constexpr int key_esc = 27;
 // The key prompt under a message: Esc gives 1 (main menu), any other key 0.
 int return_to_menu_prompt() {
     put_text(13, 22, 10, "Press Any Key to Return to the MENU");
-    return keyboard::read_raw() == key_esc ? 1 : 0;
+    return read_raw_or_click() == key_esc ? 1 : 0;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ int load_palette_menu() {
     }
     const int chosen = choose_file(names.get(), count, choose_palette_file);
     if (chosen < 0) return 1;
-    if (load_palette_file(names[chosen]) == 0) return 0;
+    if (load_chosen_palette_file(names[chosen]) == 0) return 0;
     put_text(10, 15, 14, "Unable to read and process palette file.");
     return return_to_menu_prompt();
 }

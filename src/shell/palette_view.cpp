@@ -6,6 +6,7 @@
 #include "explore/entry_menus.h"
 #include "explore/parameter_entry.h"
 #include "palette/palette.h"
+#include "platform/file_names.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "screen/screen.h"
@@ -21,7 +22,7 @@ void show_current_settings() {
     put_text(2, 29, 12, "View Current Palettes");
     if (palette_file_loaded == 1) {
         put_text(5, 16, 14, "The currently loaded palette file is:");
-        put_text(5, 54, 14, fig.map);
+        put_text(5, 54, 14, file_names::shown(fig.map).c_str());
     } else {
         put_text(5, 27, 14, "No palette file is loaded");
     }
@@ -62,8 +63,7 @@ void draw_swatches() {
 int view_palettes() {
     show_current_settings();
     put_text(12, 9, 12, "Select Coloring Scheme:");
-    entry_menu::show_schemes(14, 6);
-    const int scheme = entry_menu::read_choice(21, 14, "Enter 1 to 6  >> ", 6, 1);
+    const int scheme = entry_menu::read_scheme(14, 6, 21, 14, "Enter 1 to 6  >> ", 1);
     if (scheme == 0) return 0;
     fig.color = scheme;
     blank_choice_rows();
@@ -71,5 +71,5 @@ int view_palettes() {
     set_mode(default_mode);
     apply_palette();
     draw_swatches();
-    return keyboard::read_raw() == key_esc ? 1 : 0;
+    return read_raw_or_click() == key_esc ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/figure_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "screen/screen.h"
 #include "shell/options_menu.h"
 
@@ -17,12 +18,12 @@ void draw_aspect_menu() {
     set_mode(-1);
     draw_frame();
     put_text(3, 31, 12, "Check Aspect-Ratio");
-    put_text(6, 10, 14, "(1) Computed unit circle in square.");
+    put_choices(6, 10, 14, "(1) Computed unit circle in square.");
     put_text(7, 14, 14, "Unit circle inscribed in square.  Adjust screen controls");
     put_text(8, 14, 14, "to render the square accurately square.");
-    put_text(10, 10, 14, "(2) Check Raw Pixels.");
+    put_choices(10, 10, 14, "(2) Check Raw Pixels.");
     put_text(11, 14, 14, "Circle in square maxypixels by maxypixels.");
-    put_text(14, 10, 14, "(3) Return to Options Menu.");
+    put_choices(14, 10, 14, "(3) Return to Options Menu.");
     put_text(17, 10, 14, "Select Item (Touch a Number Key or F-Key) >> ");
 }
 
@@ -66,7 +67,14 @@ int show_picture(bool computed, int cx, int cy) {
         raw_pixel_circle(cx, cy);
     line(0, fig.maxy / 3, 0, 2 * fig.maxy / 3);
     line(fig.maxx, fig.maxy / 3, fig.maxx, 2 * fig.maxy / 3);
-    return keyboard::read_raw() == key_esc ? 1 : 0;
+    return read_raw_or_click() == key_esc ? 1 : 0;
+}
+
+// The menu drawn and a key read; its lines answer to clicks meanwhile.
+int read_aspect_choice() {
+    pointer::Scope choices;
+    draw_aspect_menu();
+    return read_key();
 }
 
 }  // namespace
@@ -74,8 +82,7 @@ int show_picture(bool computed, int cx, int cy) {
 // 0 to show the options menu again, 1 for the main menu.
 int aspect_check() {
     for (;;) {
-        draw_aspect_menu();
-        const int key = read_key();
+        const int key = read_aspect_choice();
         set_mode(default_mode);  // whatever the key, as the pictures need it
         const int cx = fig.maxx / 2, cy = fig.maxy / 2;
         gfx::set_color(7);

@@ -27,5 +27,5 @@ int version_screen() {
     for (int i = 0; i < 5; ++i) put_text(12 + i, 15, 14, author_lines[i]);
     draw_frame();
     put_text(last_row, 25, 10, "  Press Any Key to Continue  ");
-    return keyboard::read_raw() == key_esc ? 1 : 0;
+    return read_raw_or_click() == key_esc ? 1 : 0;
 }

@@ -8,6 +8,7 @@
 #include "explore/parameter_entry.h"
 #include "palette/palette.h"
 #include "platform/console.h"
+#include "platform/file_names.h"
 #include "platform/graphics.h"
 #include "screen/screen.h"
 
@@ -55,7 +56,7 @@ void show_mode_colouring_and_runtime() {
     console::out("\t   %s\n", table_text(scheme_names, fig.color));
     console::out("\tPalette: %s ", table_text(palette_names, fig.pal));
     if (fig.pal == 3)
-        console::out("%s\n", fig.map);
+        console::out("%s\n", file_names::shown(fig.map).c_str());
     else
         console::out("\n");
     if (fig.runtime < 60.0)
@@ -74,7 +75,7 @@ void show_closing_lines(int kind) {
         put_text(last_row - 6, 16, 12, "This file is an unfinished figure.");
         if (kind == info_for_viewing) {
             put_text(last_row - 2, 18, 14, "Press any other key to just view the figure");
-            put_text(last_row - 4, 16, 14, "Would you like to finish it now? (y||n) >> ");
+            put_choices(last_row - 4, 16, 14, "Would you like to finish it now? (y||n) >> ");
         } else {
             put_text(last_row - 2, 22, 14, " Press any key to continue to print ");
         }
@@ -90,7 +91,7 @@ void show_closing_lines(int kind) {
 void show_figure_info(const char* name, int kind) {
     gfx::clear_screen();
     put_text(2, 8, 14, "File: ");
-    console::out("%s", name);
+    console::out("%s", file_names::shown(name).c_str());
     console::flush_out();
     show_type_and_centre();
     show_parameters_and_window();

@@ -1,8 +1,13 @@
 // choose_file: the numbered list of names in columns and the number prompt.
 #include "view/file_chooser.h"
 
+#include <cstring>
+#include <string>
+
 #include "platform/console.h"
+#include "platform/file_names.h"
 #include "platform/graphics.h"
+#include "platform/pointer.h"
 #include "screen/input_fields.h"
 #include "screen/screen.h"
 
@@ -29,6 +34,14 @@ int rows_per_column(int count) {
     return rows > 22 ? 22 : rows;
 }
 
+// A click on an entry types its number and Enter.
+void add_entry_target(int row, int column, int number, const char* name) {
+    std::vector<int> codes;
+    for (const char digit : std::to_string(number)) codes.push_back(digit);
+    codes.push_back('\r');
+    add_cell_target(row, column, 4 + static_cast<int>(std::strlen(name)), codes);
+}
+
 // The title line and the entries, down each column and on to the next.
 // The count and the entries go through standard output, so they keep the
 // screen's plain colour.
@@ -41,8 +54,9 @@ void show_list(const FileName names[], int count, const ChoiceTexts& texts, int 
     put_text(0, 17, 14, texts.title);
     for (int i = 0; i < count; ++i) {
         gfx::set_text_position(3 + i % rows, entry_column_width * (i / rows) + 1);
-        console::out("(%2d)%s\n", i + 1, names[i]);
+        console::out("(%2d)%s\n", i + 1, file_names::shown(names[i]).c_str());
         console::flush_out();
+        add_entry_target(2 + i % rows, entry_column_width * (i / rows), i + 1, names[i]);
     }
 }
 
@@ -51,6 +65,7 @@ void show_list(const FileName names[], int count, const ChoiceTexts& texts, int 
 int choose_file(const FileName names[], int count, int kind) {
     const ChoiceTexts& texts = choice_texts[kind >= 0 && kind <= 2 ? kind : 0];
     const int rows = rows_per_column(count);
+    pointer::Scope entries;
     show_list(names, count, texts, rows);
     for (;;) {
         put_text(rows + 3, 0, 14, texts.prompt);

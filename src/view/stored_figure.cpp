@@ -5,6 +5,7 @@
 #include "engine/figure_state.h"
 #include "palette/palette.h"
 #include "platform/dosfs.h"
+#include "platform/file_names.h"
 #include "platform/graphics.h"
 #include "screen/screen.h"
 #include "view/file_chooser.h"
@@ -23,7 +24,7 @@ bool holds_whole_block(std::FILE* file) {
 }  // namespace
 
 HeaderCheck open_stored_figure(const char* name, FileHandle& file) {
-    file.reset(dosfs::open_file(name, "rb"));  // a listed directory opens as nothing
+    file.reset(dosfs::open_file(name, "rb"));  // a listed directory or pipe opens as nothing
     HeaderCheck check = file ? read_figure_header(file.get()) : HeaderCheck::not_a_figure_file;
     if (check == HeaderCheck::ok && !holds_whole_block(file.get())) check = HeaderCheck::not_a_figure_file;
     if (check != HeaderCheck::ok) file.reset();
@@ -38,7 +39,7 @@ void offer_figure_files(int kind, AfterFigure (*use)(const char* name)) {
         put_text(10, 15, 14, "There are no .BMP files in your current directory.");
         draw_frame();
         put_text(13, 22, 10, "Press Any Key to Return to the MENU");
-        read_key();
+        read_key_or_click();
         return;
     }
     for (;;) {
@@ -56,10 +57,10 @@ bool settle_stored_palette(int& key) {
     gfx::clear_screen();
     draw_frame();
     put_text(10, 19, 12, "Unable to read palette file: ");
-    put_text(10, 48, 14, fig.map);
+    put_text(10, 48, 14, file_names::shown(fig.map).c_str());
     put_text(13, 18, 14, "Press Enter to use Default VGA/SVGA Palette");
     put_text(16, 21, 10, "Or Press Any Key to Return to the MENU");
-    key = read_key();
+    key = read_key_or_click();
     if (key != key_enter) return false;
     fig.pal = 2;
     return true;

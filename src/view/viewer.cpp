@@ -16,6 +16,7 @@
 #include "platform/file_handle.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "screen/screen.h"
 #include "view/figure_info.h"
 #include "view/file_chooser.h"
@@ -32,7 +33,7 @@ AfterFigure refuse_file(int column, const char* message) {
     set_mode(-1);
     put_text(10, column, 12, message);
     put_text(13, 13, 10, "Press Any Key to Continue or Esc to Return to the MENU");
-    return read_key() == key_esc ? AfterFigure::main_menu : AfterFigure::file_list;
+    return read_key_or_click() == key_esc ? AfterFigure::main_menu : AfterFigure::file_list;
 }
 
 // The checks of the chosen file (signature, mode, a whole picture there);
@@ -51,7 +52,7 @@ void report_no_memory() {
     gfx::clear_screen();
     put_text(13, 22, 12, "Unable to allocate buff memory");
     put_text(16, 12, 10, "Press Any Key to Return to the MENU");
-    read_key();
+    read_key_or_click();
 }
 
 // The stored picture in its own mode and palette. A file cut short since
@@ -64,6 +65,15 @@ void draw_stored_picture(FILE* file, uint8_t* block) {
     gfx::put_image(0, 0, block, got);
 }
 
+// The information screen and its one read (an extended key gives 0 here);
+// a click on its y or n presses it, a click elsewhere counts as a key.
+int read_info_answer(const char* name) {
+    pointer::Scope answers;
+    show_figure_info(name, info_for_viewing);
+    pointer::click_anywhere_is_a_key();
+    return keyboard::read_raw();
+}
+
 // One chosen file from opening to the end of its figure screen.
 AfterFigure view_file(const char* name) {
     set_mode(-1);
@@ -74,8 +84,7 @@ AfterFigure view_file(const char* name) {
     state_from_header();
     stored_runtime = fig.runtime;
 
-    show_figure_info(name, info_for_viewing);
-    int answer = keyboard::read_raw();  // one read: an extended key gives 0 here
+    int answer = read_info_answer(name);
     if (answer == key_esc) return AfterFigure::main_menu;
     if (answer == 'c' || answer == 'C') write_command_file(name);
 

@@ -87,7 +87,7 @@ TEST(Batch, AMissingCommandFileEndsWithStatusOne) {
 TEST(Batch, AnUnusablePaletteLineEndsWith255AndComputesNothing) {
     const struct { const char* line; const char* err; } cases[] = {
         {"pal 3 map NONE.PAL\n", "Could not load color map NONE.PAL\n"},
-        {"pal 3 NONE.PAL\n", ""},
+        {"pal 3 NONE.PAL\n", "pal 3 without map and a palette file name: nothing computed\n"},
     };
     for (const auto& c : cases) {
         ScratchDir dir;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "e2e/test_figure_support.h"
 #include "files/figure_file.h"
+#include "platform/printer_port.h"
 #include "support/run_tavix.h"
 
 namespace {
@@ -73,6 +75,15 @@ std::vector<std::string> raster_rows(const std::string& stream, size_t head, int
 }
 
 const std::vector<Dot> dots = {{8, 1, 2}, {9, 1, 3}, {639, 9, 2}, {100, 100, 1}};
+
+// A folder `bin` in `dir` with an executable `lp` of the given shell
+// commands; returns the PATH entry that finds it before any other.
+std::string stand_in_lp(const ScratchDir& dir, const std::string& commands) {
+    mkdir(dir.file("bin").c_str(), 0755);
+    dir.write("bin/lp", "#!/bin/sh\n" + commands + "\n");
+    chmod(dir.file("bin/lp").c_str(), 0755);
+    return "PATH=" + dir.file("bin") + ":/usr/bin:/bin";
+}
 
 TEST(PrintE2E, PclFileIsAFullJobWithFrameAndFooter) {
     ScratchDir dir;
@@ -138,12 +149,15 @@ TEST(PrintE2E, HpFileLandscapeIsRasterOnlyWithoutFrame) {
     EXPECT_EQ(rows[639 - 9], std::string(60, '\0'));
 }
 
+// TAVIX_LPT1 wins over the spooler: the stand-in lp is never run.
 TEST(PrintE2E, Lpt1GetsTheFullJobAndTheMenuShowsTheChoices) {
     ScratchDir dir;
     dir.write("FIG1.BMP", figure_file(0x101, dots));
+    const std::string path = stand_in_lp(dir, "touch '" + dir.file("lp-ran") + "'");
     const RunResult run = print_run(dir, to_menu_questions + "231<snap:ready> <Esc>7",
-                                    {"TAVIX_LPT1=" + dir.file("lpt1.out")});
+                                    {"TAVIX_LPT1=" + dir.file("lpt1.out"), path});
     EXPECT_EQ(run.status, 0);
+    EXPECT_FALSE(dir.exists("lp-ran"));
     const std::string lpt = dir.read("lpt1.out");
     const std::string head = esc + "E" + esc + "*p481x631Y" + esc + "*t100R" + esc + "*r1A";
     EXPECT_EQ(lpt.substr(0, head.size()), head);
@@ -324,6 +338,90 @@ TEST(PrintE2E, MissingPaletteFileEnterPrintsWithTheDisplayPalette) {
     EXPECT_TRUE(figure_test::shows(palette, 16, 21, "Or Press Any Key to Return to the MENU"));
     EXPECT_EQ(dir.read("FIG1.PCL").size(), 25u + 480 * (6 + 80) + 64);
 }
+
+// Without TAVIX_LPT1 the job goes to a parallel printer device, else to the
+// spooler: these runs are skipped on a machine that has a parallel printer,
+// which would print them.
+bool has_parallel_printer() {
+    for (const std::string& device : printer::parallel_devices)
+        if (access(device.c_str(), F_OK) == 0) return true;
+    return false;
+}
+
+// The spooler gets the bytes of the PCL file of the same choices, as one raw
+// job titled with the figure file's name, which no shell reads.
+TEST(PrintE2E, Lpt1WithoutAPrinterDeviceGoesToTheSpooler) {
+    if (has_parallel_printer()) GTEST_SKIP() << "a parallel printer is attached";
+    ScratchDir dir;
+    const std::string name = "'$\"' ;>Q.BMP";
+    dir.write(name, figure_file(0x101, dots));
+    const std::string path = stand_in_lp(dir, "printf '%s\\n' \"$@\" > '" + dir.file("args") + "'; cat > '" +
+                                                  dir.file("job") + "'");
+    const std::string print_again = "1<Enter>  ";
+    const RunResult run = print_run(dir, to_menu_questions + "212 " + print_again + "211 <snap:list><Esc>7",
+                                    {path});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.bells, 0);
+    const std::string pcl = dir.read("'$\"' ;>Q.PCL");
+    EXPECT_EQ(pcl.size(), 26u + 640 * (6 + 60) + 68);
+    EXPECT_EQ(dir.read("job"), pcl);
+    EXPECT_EQ(dir.read("args"), "-o\nraw\n-t\n" + name + "\n");
+    EXPECT_FALSE(dir.exists("Q.BMP"));
+    Snapshot list;
+    ASSERT_TRUE(load_snapshot(dir, "list", list));
+    EXPECT_TRUE(figure_test::shows(list, 2, 0, "( 1)" + name));
+}
+
+struct NotPrinted {
+    const char* name;
+    const char* lp_commands;  // nullptr: no lp anywhere on PATH
+    bool named_folder;        // TAVIX_LPT1 names a folder
+    const char* reason;       // empty: "<TAVIX_LPT1>: Is a directory"
+};
+
+class Lpt1NotPrinted : public ::testing::TestWithParam<NotPrinted> {};
+
+// The page did not leave: a message screen in the printer screens' colours,
+// no bell, then the list as after a print. The page is a 1024 x 768 one,
+// larger than a pipe holds, so a spooler that refuses at once cannot end the
+// program with a broken pipe.
+TEST_P(Lpt1NotPrinted, SaysWhyThenShowsTheList) {
+    if (has_parallel_printer()) GTEST_SKIP() << "a parallel printer is attached";
+    const NotPrinted& c = GetParam();
+    ScratchDir dir;
+    dir.write("BIG.BMP", figure_file(0x105, {}));
+    std::vector<std::string> env = {c.lp_commands ? stand_in_lp(dir, c.lp_commands) : "PATH=" + dir.path()};
+    if (c.named_folder) {
+        mkdir(dir.file("folder").c_str(), 0755);
+        env.push_back("TAVIX_LPT1=" + dir.file("folder"));
+    }
+    const RunResult run = print_run(dir, to_menu_questions + "111 <snap:failed> <snap:list><Esc>7", env);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.bells, 0);
+    const std::string reason = *c.reason ? c.reason : dir.file("folder") + ": Is a directory";
+    Snapshot failed, list;
+    ASSERT_TRUE(load_snapshot(dir, "failed", failed));
+    EXPECT_TRUE(figure_test::shows(failed, 10, 23, "The page was not printed on LPT1:"));
+    EXPECT_EQ(failed.cell_colour(10, 23), 12);
+    const int column = static_cast<int>(80 - reason.size()) / 2;
+    EXPECT_TRUE(figure_test::shows(failed, 12, column, reason));
+    EXPECT_EQ(failed.row_text(12, 1).size(), static_cast<size_t>(column - 1) + reason.size());
+    EXPECT_EQ(failed.cell_colour(12, column), 14);
+    EXPECT_TRUE(figure_test::shows(failed, 24, 25, "  Press Any Key to Continue  "));
+    EXPECT_EQ(failed.cell_colour(24, 27), 10);
+    EXPECT_EQ(failed.text_at(0, 0).substr(0, 6), "╔═");  // the frame
+    ASSERT_TRUE(load_snapshot(dir, "list", list));
+    EXPECT_TRUE(figure_test::shows(list, 2, 0, "( 1)BIG.BMP"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, Lpt1NotPrinted,
+    ::testing::Values(
+        NotPrinted{"NoDeviceNoSpooler", nullptr, false, "No parallel printer and no print spooler (lp) found"},
+        NotPrinted{"SpoolerRefusesAtOnce", "echo 'lp: Error - out of paper' >&2; exit 1", false,
+                   "lp: Error - out of paper"},
+        NotPrinted{"NamedFolder", "exit 0", true, ""}),
+    [](const auto& entry) { return std::string(entry.param.name); });
 
 TEST(PrintE2E, NoFigureFiles) {
     ScratchDir dir;

@@ -1,6 +1,7 @@
 // The help viewer (main-menu entry 1) and the document viewer (options
 // entry 5) in the real program, and where they find their files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -273,7 +274,7 @@ TEST(DataFiles, APlaceWhereTheNameIsNotAFileIsPassedOver) {
     tree.add("TAVIX.DOC", " installed doc\n");
     ScratchDir dir;
     std::filesystem::create_directory(dir.file("TAVIX.HLP"));
-    std::filesystem::create_directory(dir.file("TAVIX.DOC"));
+    ASSERT_EQ(::mkfifo(dir.file("TAVIX.DOC").c_str(), 0644), 0);
     const Shown shown = show_both(dir, tree.program);
     EXPECT_EQ(shown.help, "installed help");
     EXPECT_EQ(shown.doc, "installed doc");

@@ -78,3 +78,24 @@ TEST(MeasureKeys, ColourMinusStopsAtZeroWithoutBell) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pointer puts the cursor where the arrow keys pressed towards it stop.
+TEST(MeasurePointer, FollowsWithinTheArrowKeysLimits) {
+    for (const int x : {-100, 0, 20, 21, 22, 319, 618, 619, 639, 5000}) {
+        for (const int y : {-1, 21, 240, 458, 459, 479, 480}) {
+            MeasureCursor followed = start_measure_cursor(maxx, maxy);
+            MeasureCursor by_keys = followed;
+            follow_pointer(followed, x, y, maxx, maxy);
+            while (by_keys.px != x &&
+                   apply_measure_key(by_keys, by_keys.px > x ? 0x4B : 0x4D, maxx, maxy, true) == MeasureAction::moved) {}
+            while (by_keys.py != y &&
+                   apply_measure_key(by_keys, by_keys.py > y ? 0x48 : 0x50, maxx, maxy, true) == MeasureAction::moved) {}
+            EXPECT_EQ(followed.px, by_keys.px) << x << "," << y;
+            EXPECT_EQ(followed.py, by_keys.py) << x << "," << y;
+        }
+    }
+}
+
+}  // namespace

@@ -138,3 +138,43 @@ TEST(ZoomKeys, ColourRisesWithoutLimitAndStopsAtZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The box the arrow keys reach when pressed towards (x, y) until they get
+// there or are refused.
+ZoomBoxState arrows_towards(ZoomBoxState box, int x, int y, int maxx, int maxy) {
+    while (box.cx != x && apply_zoom_key(box, box.cx > x ? 75 : 77, maxx, maxy) == ZoomAction::changed) {}
+    while (box.cy != y && apply_zoom_key(box, box.cy > y ? 72 : 80, maxx, maxy) == ZoomAction::changed) {}
+    return box;
+}
+
+// The pointer puts the box where the arrow keys stop, at every edge and
+// beyond it, for boxes of several sizes.
+TEST(ZoomPointer, FollowsWithinTheArrowKeysLimits) {
+    for (const auto& screen : {std::pair<int, int>{639, 479}, {1023, 767}}) {
+        for (const int pgdn : {0, 40, 57}) {
+            ZoomBoxState start = start_zoom_box(screen.first, screen.second);
+            for (int i = 0; i < pgdn; ++i) apply_zoom_key(start, 81, screen.first, screen.second);
+            for (const int x : {-5000, -1, 0, 1, 100, 319, 600, screen.first, screen.first + 1, 99999}) {
+                for (const int y : {-3, 0, 50, 239, screen.second, 5000}) {
+                    ZoomBoxState followed = start;
+                    follow_pointer(followed, x, y, screen.first, screen.second);
+                    const ZoomBoxState by_keys = arrows_towards(start, x, y, screen.first, screen.second);
+                    EXPECT_EQ(followed.cx, by_keys.cx) << x << "," << y;
+                    EXPECT_EQ(followed.cy, by_keys.cy) << x << "," << y;
+                    EXPECT_EQ(followed.hh, start.hh);
+                }
+            }
+        }
+    }
+}
+
+TEST(ZoomPointer, WheelNotchesAreThePageKeys) {
+    EXPECT_EQ(wheel_notch_key(true, false), 73);    // PgUp
+    EXPECT_EQ(wheel_notch_key(false, false), 81);   // PgDn
+    EXPECT_EQ(wheel_notch_key(true, true), '9');    // Shift+PgUp on the keypad
+    EXPECT_EQ(wheel_notch_key(false, true), '3');
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "platform/host.h"
 #include "platform/key_script.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "platform/timer.h"
 #include "support/run_tavix.h"
 #include "test_names.h"
@@ -91,6 +92,50 @@ TEST(KeyScriptSyntax, MalformedScriptsAreRefused) {
     }
 }
 
+struct MouseCase {
+    const char* script;
+    pointer::Action action;
+    int x, y, notches;
+    bool shift;
+};
+
+TEST(KeyScriptSyntax, MouseEventsInPixelsAndNotches) {
+    using pointer::Action;
+    const MouseCase cases[] = {
+        {"<move:10,20>", Action::move, 10, 20, 0, false},
+        {"<click:0,399>", Action::left, 0, 399, 0, false},
+        {"<rclick:-5,-7>", Action::right, -5, -7, 0, false},
+        {"<mclick:+1023,767>", Action::middle, 1023, 767, 0, false},
+        {"<click:999999,-999999>", Action::left, 999999, -999999, 0, false},
+        {"<wheel:+3>", Action::wheel, 0, 0, 3, false},
+        {"<wheel:-1>", Action::wheel, 0, 0, -1, false},
+        {"<swheel:+2>", Action::wheel, 0, 0, 2, true},
+        {"<swheel:-12>", Action::wheel, 0, 0, -12, true},
+    };
+    for (const MouseCase& c : cases) {
+        const std::string inside = std::string(c.script + 1);
+        for (const std::string& text : {std::string(c.script), "<hit:" + inside}) {
+            const auto steps = parse_ok(text);
+            ASSERT_EQ(steps.size(), 1u) << text;
+            EXPECT_EQ(steps[0].kind, text[1] == 'h' ? Kind::hit : Kind::key) << text;
+            EXPECT_TRUE(steps[0].is_pointer) << text;
+            EXPECT_EQ(steps[0].pointer.action, c.action) << text;
+            EXPECT_EQ(steps[0].pointer.x, c.x) << text;
+            EXPECT_EQ(steps[0].pointer.y, c.y) << text;
+            EXPECT_EQ(steps[0].pointer.notches, c.notches) << text;
+            EXPECT_EQ(steps[0].pointer.shift, c.shift) << text;
+        }
+    }
+    for (const char* text : {"<click:1,2,3>", "<click:1>", "<click:,2>", "<click:1,>", "<click:a,b>",
+                             "<move:1 ,2>", "<click:1234567,0>", "<wheel:3>", "<wheel:+0>", "<wheel:+>",
+                             "<swheel:-x>", "<Click:1,2>", "<hit:click:1>", "<hit:wheel:1>"}) {
+        std::vector<ScriptStep> steps;
+        std::string error;
+        EXPECT_FALSE(host::parse_key_script(text, steps, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
 // A player over a script, recording the snapshots it takes.
 class Player : public ::testing::Test {
 protected:
@@ -108,31 +153,45 @@ TEST_F(Player, APollSeesAPlainKeyOnlyAfterATimedWait) {
     EXPECT_FALSE(script.poll());  // a computation running before any wait
     script.timed_wait();
     EXPECT_TRUE(script.poll());
-    EXPECT_EQ(script.read(), 'a');
+    EXPECT_EQ(script.read().code, 'a');
     EXPECT_FALSE(script.poll());  // taking a key starts the rule again
     EXPECT_FALSE(script.poll());
     script.timed_wait();
     EXPECT_TRUE(script.poll());
-    EXPECT_EQ(script.read(), 'b');
+    EXPECT_EQ(script.read().code, 'b');
 }
 
 TEST_F(Player, ABlockingReadTakesPlainKeysAtOnce) {
     KeyScript& script = play("x<F4>y");
-    EXPECT_EQ(script.read(), 'x');
-    EXPECT_EQ(script.read(), 0);
+    EXPECT_EQ(script.read().code, 'x');
+    EXPECT_EQ(script.read().code, 0);
     EXPECT_TRUE(script.poll());  // the scan code of an extended key is waiting
-    EXPECT_EQ(script.read(), 0x3E);
-    EXPECT_EQ(script.read(), 'y');
+    EXPECT_EQ(script.read().code, 0x3E);
+    EXPECT_EQ(script.read().code, 'y');
     EXPECT_TRUE(script.used_up());
-    EXPECT_EQ(script.read(), -1);
+    EXPECT_EQ(script.read().code, -1);
 }
 
 TEST_F(Player, AHitKeyIsSeenByTheNextPoll) {
     KeyScript& script = play("1<hit:Esc>2");
-    EXPECT_EQ(script.read(), '1');
+    EXPECT_EQ(script.read().code, '1');
     EXPECT_TRUE(script.poll());
-    EXPECT_EQ(script.read(), 27);
+    EXPECT_EQ(script.read().code, 27);
     EXPECT_FALSE(script.poll());  // the plain key after it waits for a wait
+}
+
+TEST_F(Player, MouseEventsKeepTheTimingRuleOfKeys) {
+    KeyScript& script = play("<move:1,2><hit:click:3,4>");
+    EXPECT_FALSE(script.poll());  // a plain event waits for a wait, as a plain key does
+    script.timed_wait();
+    EXPECT_TRUE(script.poll());
+    EXPECT_TRUE(script.pointer_next());
+    const keyboard::Input move = script.read();
+    EXPECT_TRUE(move.is_pointer);
+    EXPECT_EQ(move.pointer.action, pointer::Action::move);
+    EXPECT_TRUE(script.poll());  // a hit at once
+    EXPECT_EQ(script.read().pointer.action, pointer::Action::left);
+    EXPECT_TRUE(script.used_up());
 }
 
 TEST_F(Player, ASnapshotWaitsUntilTheProgramWaitsForAKey) {
@@ -141,7 +200,7 @@ TEST_F(Player, ASnapshotWaitsUntilTheProgramWaitsForAKey) {
     EXPECT_TRUE(snaps_.empty());
     EXPECT_FALSE(script.poll());  // a poll never takes a snapshot
     EXPECT_TRUE(snaps_.empty());
-    EXPECT_EQ(script.read(), 'a');
+    EXPECT_EQ(script.read().code, 'a');
     EXPECT_EQ(snaps_, std::vector<std::string>{"one"});
     EXPECT_FALSE(script.poll());    // a loop waiting for a key: poll in vain,
     EXPECT_TRUE(script.timed_wait());  // then wait: snapshot, and nothing left
@@ -150,7 +209,7 @@ TEST_F(Player, ASnapshotWaitsUntilTheProgramWaitsForAKey) {
 
 TEST_F(Player, AWaitAfterAKeyIsNotAWaitForAKey) {
     KeyScript& script = play("a");
-    EXPECT_EQ(script.read(), 'a');
+    EXPECT_EQ(script.read().code, 'a');
     EXPECT_FALSE(script.timed_wait());  // the script is used up, but no one asked
     EXPECT_FALSE(script.poll());
     EXPECT_TRUE(script.timed_wait());
@@ -166,6 +225,38 @@ TEST(HeadlessKeyboard, PollsAndReadsFollowTheScript) {
     EXPECT_TRUE(keyboard::key_waiting());
     EXPECT_EQ(keyboard::read_raw(), 'a');
     EXPECT_EQ(keyboard::read_raw(), 'b');
+}
+
+// Reads and polls press the keys of the click targets and drop every other
+// pointer event; read_input hands the events over as they are.
+TEST(HeadlessKeyboard, ClicksPressTheKeysOfTheInnermostTargets) {
+    host::start_headless("<click:5,5><wheel:+1><click:50,50><click:15,15>a<click:15,15><click:99,99>b"
+                         "<hit:click:15,15><hit:move:1,1><click:7,7>");
+    pointer::Scope outer;
+    pointer::add_target({10, 10, 20, 20}, {0, 0x3E});
+    EXPECT_EQ(keyboard::read_raw(), 0);  // the click at (15, 15) after two dropped events
+    EXPECT_EQ(keyboard::read_raw(), 0x3E);
+    EXPECT_EQ(keyboard::read_raw(), 'a');
+    {
+        pointer::Scope inner;  // hides the outer targets
+        pointer::click_anywhere_is_a_key();
+        EXPECT_EQ(keyboard::read_raw(), pointer::any_click_key);
+        EXPECT_EQ(keyboard::read_raw(), pointer::any_click_key);
+    }
+    EXPECT_EQ(keyboard::read_raw(), 'b');
+    EXPECT_TRUE(keyboard::key_waiting());  // the hit click presses F4
+    EXPECT_EQ(keyboard::read_raw(), 0);
+    EXPECT_EQ(keyboard::read_raw(), 0x3E);
+    EXPECT_FALSE(keyboard::key_waiting());  // the hit move is dropped
+    const keyboard::Input click = keyboard::read_input();
+    EXPECT_TRUE(click.is_pointer);
+    EXPECT_EQ(click.pointer.x, 7);
+}
+
+TEST(HeadlessKeyboard, WithoutTargetsTheMouseDoesNothing) {
+    host::start_headless("<hit:click:1,1><hit:wheel:-2>x");
+    EXPECT_FALSE(keyboard::key_waiting());  // both hits taken and dropped
+    EXPECT_EQ(keyboard::read_raw(), 'x');
 }
 
 TEST(HeadlessKeyboardDeathTest, AUsedUpScriptEndsWithAFinalSnapshotAndStatus3) {

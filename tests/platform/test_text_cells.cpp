@@ -1,5 +1,5 @@
 // The video BIOS text cells in the text mode and in graphics modes, the
-// kit's cell text, the equipment word and the printer port.
+// kit's cell text and the equipment word.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -7,7 +7,6 @@
 
 #include "platform/bios.h"
 #include "platform/fonts.h"
-#include "support/run_tavix.h"
 #include "test_graphics_fixture.h"
 
 using namespace gfx;
@@ -145,14 +144,3 @@ TEST_F(KitTest, OutputTextInGraphicsUsesTheTextColour) {
 
 TEST(Bios, EquipmentWordReportsAFloatingPointUnit) { EXPECT_TRUE(bios::equipment_word() & 2); }
 
-TEST(Bios, PrinterBytesAreAppendedToTheNamedFile) {
-    ScratchDir dir;
-    const std::string path = dir.file("lpt1.out");
-    dir.write("lpt1.out", "old");
-    setenv("TAVIX_LPT1", path.c_str(), 1);
-    for (uint8_t byte : {uint8_t{0x1B}, uint8_t{'E'}, uint8_t{0}, uint8_t{0xFF}}) bios::printer_put(byte);
-    EXPECT_EQ(dir.read("lpt1.out"), std::string("old\x1B" "E", 5) + std::string(1, '\0') + "\xFF");
-    unsetenv("TAVIX_LPT1");
-    bios::printer_put('x');  // discarded
-    EXPECT_EQ(dir.read("lpt1.out").size(), 7u);
-}

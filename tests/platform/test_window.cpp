@@ -136,6 +136,56 @@ void close_window_by(const SDL_Event& event) {
     std::exit(8);  // not reached when the event ends the program
 }
 
+// The mouse on the dummy driver: events pushed as the window system would
+// deliver them come out of the input queue in the picture's pixels, a run
+// of movements as its last one; the pointer is hidden until it moves and
+// again when it has rested for 3 seconds.
+TEST_F(WindowPicture, MouseEventsReachTheQueueInPicturePixels) {
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    const auto push = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); };
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = 10, event.motion.y = 20;
+    push(event);
+    event.motion.x = 30, event.motion.y = 40;
+    push(event);
+    event = SDL_Event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_RIGHT;
+    event.button.x = 639, event.button.y = 479;
+    push(event);
+    event = SDL_Event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = -2;
+    event.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    event.wheel.mouseX = 5, event.wheel.mouseY = 6;
+    push(event);
+    window::pump_events();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+
+    ASSERT_TRUE(window::pointer_first());
+    const keyboard::Input moved = window::take_input();
+    EXPECT_EQ(moved.pointer.action, pointer::Action::move);
+    EXPECT_EQ(moved.pointer.x, 30);
+    EXPECT_EQ(moved.pointer.y, 40);
+    const keyboard::Input clicked = window::take_input();
+    EXPECT_EQ(clicked.pointer.action, pointer::Action::right);
+    EXPECT_EQ(clicked.pointer.x, 639);
+    EXPECT_EQ(clicked.pointer.y, 479);
+    const keyboard::Input turned = window::take_input();
+    EXPECT_EQ(turned.pointer.action, pointer::Action::wheel);
+    EXPECT_EQ(turned.pointer.notches, 2);  // a flipped wheel turns the other way
+    EXPECT_EQ(turned.pointer.x, 5);
+    EXPECT_FALSE(window::input_queued());
+
+    window::state.pointer_moved_ms = SDL_GetTicks() - 2900;
+    window::pump_events();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    window::state.pointer_moved_ms = SDL_GetTicks() - 3000;
+    window::pump_events();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+}
+
 TEST(WindowDeathTest, ClosingTheWindowRestoresTheTextModeAndEndsWithStatus0) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -38,4 +38,30 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(c.frame_width);
     }));
 
+// A point of the window as a pixel of the frame: the picture's corners,
+// rounding down in both directions, and the letterbox beyond its edges.
+TEST(FramePixel, MapsThroughScalingAndLetterbox) {
+    // 1000 x 750 fills a 1000 x 750 window with 640 x 400 (text screen): 1.5625 x 1.875.
+    const window::Placement filled = window::place_picture(1000, 750, 640);
+    struct Case {
+        int window_x, window_y, x, y;
+    };
+    for (const Case c : {Case{0, 0, 0, 0}, Case{999, 749, 639, 399}, Case{1, 1, 0, 0}, Case{2, 2, 1, 1},
+                         Case{500, 375, 320, 200}, Case{-1, -1, -1, -1}, Case{1000, 750, 640, 400}}) {
+        const window::Pixel pixel = window::frame_pixel(filled, 640, 400, c.window_x, c.window_y);
+        EXPECT_EQ(pixel.x, c.x) << c.window_x;
+        EXPECT_EQ(pixel.y, c.y) << c.window_y;
+    }
+    // A wide window: the 1280 x 960 picture of a 640 x 480 frame starts at (320, 60).
+    const window::Placement boxed = window::place_picture(1920, 1080, 640);
+    for (const Case c : {Case{320, 60, 0, 0}, Case{321, 61, 0, 0}, Case{322, 62, 1, 1}, Case{319, 59, -1, -1},
+                         Case{0, 0, -160, -30}, Case{1599, 1019, 639, 479}, Case{1600, 1020, 640, 480}}) {
+        const window::Pixel pixel = window::frame_pixel(boxed, 640, 480, c.window_x, c.window_y);
+        EXPECT_EQ(pixel.x, c.x) << c.window_x;
+        EXPECT_EQ(pixel.y, c.y) << c.window_y;
+    }
+    const window::Pixel minimised = window::frame_pixel(window::place_picture(0, 0, 640), 640, 480, 5, 5);
+    EXPECT_LT(minimised.x, 0);
+}
+
 }  // namespace

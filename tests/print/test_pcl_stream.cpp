@@ -14,6 +14,7 @@
 #include "print/pcl_stream.h"
 #include "print/print_steps.h"
 #include "screen/screen.h"
+#include "support/run_tavix.h"
 
 namespace {
 
@@ -176,11 +177,12 @@ TEST_F(ScreenRaster, NoStringLongerThanAHundredCharacters) {
     EXPECT_NE(sent.find(footer + esc + "&l1T"), std::string::npos);
 }
 
-// LPT1 goes nowhere here; the screen shows what a print leaves: the figure
-// drawn again, the frame in colour 2 and the marks in colour 12 at both ends
-// of every row (portrait) or column (landscape) sent.
+// LPT1 is a scratch file here; the screen shows what a print leaves: the
+// figure drawn again, the frame in colour 2 and the marks in colour 12 at
+// both ends of every row (portrait) or column (landscape) sent.
 TEST_F(ScreenRaster, PrintRedrawsTheFigureFramesItAndMarksEveryLineSent) {
-    unsetenv("TAVIX_LPT1");
+    const ScratchDir dir;
+    setenv("TAVIX_LPT1", dir.file("lpt1.out").c_str(), 1);
     paint(5, 5, 3);
     std::vector<uint8_t> block(static_cast<size_t>(gfx::image_size(0, 0, 639, 479)));
     gfx::get_image(0, 0, 639, 479, block.data());
@@ -203,6 +205,8 @@ TEST_F(ScreenRaster, PrintRedrawsTheFigureFramesItAndMarksEveryLineSent) {
             ASSERT_EQ(gfx::get_pixel(639, y), rows ? 12 : 2) << y;
         }
     }
+    unsetenv("TAVIX_LPT1");
+    EXPECT_EQ(dir.read("lpt1.out").size(), (25 + 480 * (6 + 80) + 64) + (26 + 640 * (6 + 60) + 64));  // both jobs
 }
 
 }  // namespace
