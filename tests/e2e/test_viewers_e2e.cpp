@@ -195,11 +195,8 @@ TEST(DocViewer, MissingDocument) {
     EXPECT_EQ(snap_of(dir, "menu").row_text(4, 35), "MAIN MENU");
 }
 
-}  // namespace
-
 // Where the two files are found: the current folder, then the data folder
 // beside the program (<bin>/../share/tavix), then the build tree's.
-namespace places {
 
 // An installed copy: bin/tavix and share/tavix with the given files.
 struct InstalledTree {
@@ -292,4 +289,4 @@ TEST(DataFiles, ADamagedInstalledHelpFileIsRefusedNotPassedOver) {
     EXPECT_EQ(run.out, "\nhelp file is not a valid TAVIX v. 0.97 helpfile\n");
 }
 
-}  // namespace places
+}  // namespace
