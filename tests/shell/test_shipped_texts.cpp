@@ -20,18 +20,27 @@ std::vector<std::string> lines_of(const std::string& path) {
     return lines;
 }
 
+// Blank up to the margin; a table row may be indented further.
+bool keeps_margin(const std::string& line) { return line.compare(0, margin, std::string(margin, ' ')) == 0; }
+
 bool starts_at_margin(const std::string& line) {
-    return line.compare(0, margin, std::string(margin, ' ')) == 0 && line.size() > margin &&
-           line[margin] != ' ';
+    return keeps_margin(line) && line.size() > margin && line[margin] != ' ';
 }
 
+// Every body line keeps the margin, and each page's first line starts at it.
 TEST(ShippedTexts, HelpBodyLinesKeepTheMargin) {
     const auto lines = lines_of(TAVIX_SOURCE_DIR "/data/help/TAVIX.txt");
     ASSERT_FALSE(lines.empty());
+    bool page_start = true;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
+        if (line == "@page") page_start = true;
         if (line.empty() || line == "@page" || line[0] == '.') continue;
-        EXPECT_EQ(line.compare(0, margin, std::string(margin, ' ')), 0) << "line " << i + 1 << ": " << line;
+        EXPECT_TRUE(keeps_margin(line)) << "line " << i + 1 << ": " << line;
+        if (page_start) {
+            EXPECT_TRUE(starts_at_margin(line)) << "line " << i + 1 << ": " << line;
+        }
+        page_start = false;
     }
 }
 
@@ -41,7 +50,7 @@ TEST(ShippedTexts, DocumentLinesFitAndKeepTheMargin) {
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         EXPECT_LE(lines[i].size(), 78u) << "line " << i + 1;
-        EXPECT_EQ(lines[i].compare(0, margin, std::string(margin, ' ')), 0) << "line " << i + 1;
+        EXPECT_TRUE(keeps_margin(lines[i])) << "line " << i + 1;
     }
     EXPECT_TRUE(starts_at_margin(lines[0]));
 }
