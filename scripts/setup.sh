@@ -9,6 +9,9 @@ packages=(g++ cmake ninja-build clang libsdl2-dev libpng-dev zlib1g-dev
 # LPT1 through the print spooler is tested against a private CUPS scheduler:
 # its daemon, lp and lpadmin, and the gziptoany filter that passes raw jobs.
 packages+=(cups-daemon cups-client cups-core-drivers)
+# Installing and packaging: the Debian package's dependencies (dpkg-dev,
+# file) and the checks of the desktop entry and the man pages.
+packages+=(dpkg-dev file desktop-file-utils man-db groff-base)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "platform/console.h"
-#include "platform/dosfs.h"
+#include "platform/data_path.h"
 #include "platform/file_handle.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -36,7 +36,7 @@ bool show_page(FILE* file) {
 }  // namespace
 
 void show_doc() {
-    FileHandle file(dosfs::open_file("TAVIX.DOC", "r"));
+    FileHandle file(data_path::open_data_file("TAVIX.DOC", "r"));
     if (!file) {
         gfx::clear_screen();
         put_text(10, 25, 14, "Can't Find Documentation File.");

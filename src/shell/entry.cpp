@@ -12,6 +12,7 @@
 #include "shell/display_check.h"
 #include "shell/main_menu.h"
 #include "shell/title_screen.h"
+#include "shell/usage.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void restore_start_up_mode() {
 }  // namespace
 
 int tavix_main(int argc, char** argv) {
+    if (answer_usage_question(argc, argv)) return 0;
     const bool batch = is_batch_argument(argc, argv);
     host::init(batch);
     check_coprocessor();

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/console.h"
-#include "platform/dosfs.h"
+#include "platform/data_path.h"
 #include "platform/file_handle.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
@@ -68,7 +68,7 @@ void show_page(FILE* file, int32_t page) {
 }  // namespace
 
 void show_help() {
-    FileHandle file(dosfs::open_file(help_file_name, "rb"));
+    FileHandle file(data_path::open_data_file(help_file_name, "rb"));
     if (!file) {
         report_missing_help_file();
         return;

@@ -63,7 +63,10 @@ TEST_P(HostileFolder, OpensOnlyRegularFiles) {
     ScratchDir dir;
     if (std::string(c.entry) != "bmpscrn.cfg") dir.write("bmpscrn.cfg", valid_config);
     make_entry(dir, c);
-    const RunResult run = run_tavix(dir, c.keys, {}, {}, 20);
+    // A copy with no data folder beside it: the working folder is the only
+    // place that could hold the help and the document.
+    const ScratchDir tree;
+    const RunResult run = run_tavix(dir, c.keys, {}, {}, 20, copy_program(tree));
     EXPECT_EQ(run.status, c.status) << run.err;
     Snapshot s;
     ASSERT_TRUE(load_snapshot(dir, "s", s));

@@ -49,6 +49,7 @@ class OptionsRoute : public ::testing::TestWithParam<Route> {};
 
 TEST_P(OptionsRoute, LeadsBackToTheRightMenu) {
     ScratchDir dir;
+    dir.write("TAVIX.DOC", "  a document of one page\n");  // one key leaves it
     const RunResult run = run_menu(dir, std::string("5") + GetParam().keys + "<snap:after>");
     const Snapshot after = snap_of(dir, "after");
     if (GetParam().to_options)

@@ -1,7 +1,10 @@
 // The help viewer (main-menu entry 1) and the document viewer (options
-// entry 5) in the real program.
+// entry 5) in the real program, and where they find their files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -100,9 +103,17 @@ TEST(HelpViewer, AnyKeyAfterTheLastPageReturns) {
     EXPECT_EQ(snap_of(dir, "menu").row_text(4, 35), "MAIN MENU");
 }
 
+// A copy outside the build tree with no data folder beside it: no place
+// has the help or the document.
+RunResult run_without_data_files(ScratchDir& dir, const std::string& keys) {
+    ScratchDir tree;
+    dir.write("bmpscrn.cfg", valid_config);
+    return run_tavix(dir, keys, {}, {}, 120, copy_program(tree));
+}
+
 TEST(HelpViewer, MissingHelpFile) {
     ScratchDir dir;
-    const RunResult run = run_menu(dir, "1<snap:missing>x<snap:menu>7");
+    const RunResult run = run_without_data_files(dir, "1<snap:missing>x<snap:menu>7");
     EXPECT_EQ(run.status, 0);
     const Snapshot missing = snap_of(dir, "missing");
     EXPECT_EQ(missing.row_text(10, 24), "Can't Find Help File: TAVIX.HLP.");
@@ -176,12 +187,106 @@ TEST(DocViewer, LongLineCountsAsTwoAndEscLeaves) {
 
 TEST(DocViewer, MissingDocument) {
     ScratchDir dir;
-    const RunResult run = run_menu(dir, "55<snap:missing>x<snap:menu>7");
+    const RunResult run = run_without_data_files(dir, "55<snap:missing>x<snap:menu>7");
     EXPECT_EQ(run.status, 0);
     const Snapshot missing = snap_of(dir, "missing");
     EXPECT_EQ(missing.row_text(10, 25), "Can't Find Documentation File.");
     EXPECT_EQ(prompt_at(missing, 20, menu_prompt.size()), menu_prompt);
     EXPECT_EQ(snap_of(dir, "menu").row_text(4, 35), "MAIN MENU");
+}
+
+// Where the two files are found: the current folder, then the data folder
+// beside the program (<bin>/../share/tavix), then the build tree's.
+
+// An installed copy: bin/tavix and share/tavix with the given files.
+struct InstalledTree {
+    ScratchDir root;
+    std::string program = copy_program(root);
+    void add(const std::string& name, const std::string& bytes) const {
+        std::filesystem::create_directories(root.file("share/tavix"));
+        root.write("share/tavix/" + name, bytes);
+    }
+};
+
+std::string first_line(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+// The help page's body line and the document's first line as shown.
+struct Shown {
+    int status;
+    std::string help, doc;
+};
+
+Shown show_both(ScratchDir& dir, const std::string& program) {
+    dir.write("bmpscrn.cfg", valid_config);
+    const RunResult run = run_tavix(dir, "1<snap:help><Esc>55<snap:doc><Esc>7", {}, {}, 120, program);
+    const Snapshot help = snap_of(dir, "help"), doc = snap_of(dir, "doc");
+    return {run.status, help.row_text(2, 1), doc.row_text(2, 1)};
+}
+
+TEST(DataFiles, BuiltProgramReadsTheBuildTreeFilesFromAnEmptyFolder) {
+    ScratchDir dir;
+    dir.write("bmpscrn.cfg", valid_config);
+    const RunResult run = run_tavix(dir, "1<snap:help><Esc>55<snap:doc><Esc>7");
+    EXPECT_EQ(run.status, 0);
+    const std::string title = first_line(TAVIX_SOURCE_DIR "/data/help/TAVIX.txt");
+    EXPECT_EQ(snap_of(dir, "help").row_text(2, 8), title.substr(1));
+    const std::string doc_line = first_line(TAVIX_SOURCE_DIR "/data/TAVIX.DOC");
+    EXPECT_EQ(snap_of(dir, "doc").row_text(2, 1), doc_line.substr(1));
+}
+
+TEST(DataFiles, InstalledCopyReadsItsDataFolder) {
+    InstalledTree tree;
+    tree.add("TAVIX.HLP", help_file({" installed help\n"}));
+    tree.add("TAVIX.DOC", " installed doc\n");
+    ScratchDir dir;
+    const Shown shown = show_both(dir, tree.program);
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.help, "installed help");
+    EXPECT_EQ(shown.doc, "installed doc");
+}
+
+TEST(DataFiles, CurrentFolderWinsOverTheInstalledAndTheBuildTreeFiles) {
+    InstalledTree tree;
+    tree.add("TAVIX.HLP", help_file({" installed help\n"}));
+    tree.add("TAVIX.DOC", " installed doc\n");
+    for (const std::string& program : {tree.program, std::string(TAVIX_BINARY)}) {
+        ScratchDir dir;
+        dir.write("TAVIX.HLP", help_file({" own help\n"}));
+        dir.write("TAVIX.DOC", " own doc\n");
+        const Shown shown = show_both(dir, program);
+        EXPECT_EQ(shown.status, 0) << program;
+        EXPECT_EQ(shown.help, "own help") << program;
+        EXPECT_EQ(shown.doc, "own doc") << program;
+    }
+}
+
+TEST(DataFiles, APlaceWhereTheNameIsNotAFileIsPassedOver) {
+    InstalledTree tree;
+    tree.add("TAVIX.HLP", help_file({" installed help\n"}));
+    tree.add("TAVIX.DOC", " installed doc\n");
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.file("TAVIX.HLP"));
+    ASSERT_EQ(::mkfifo(dir.file("TAVIX.DOC").c_str(), 0644), 0);
+    const Shown shown = show_both(dir, tree.program);
+    EXPECT_EQ(shown.help, "installed help");
+    EXPECT_EQ(shown.doc, "installed doc");
+}
+
+TEST(DataFiles, ADamagedInstalledHelpFileIsRefusedNotPassedOver) {
+    InstalledTree tree;
+    std::string bytes = help_file({" page\n"});
+    bytes[0] = 'X';
+    tree.add("TAVIX.HLP", bytes);
+    ScratchDir dir;
+    dir.write("bmpscrn.cfg", valid_config);
+    const RunResult run = run_tavix(dir, "1", {}, {}, 120, tree.program);
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.out, "\nhelp file is not a valid TAVIX v. 0.97 helpfile\n");
 }
 
 }  // namespace

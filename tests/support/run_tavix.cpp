@@ -41,6 +41,13 @@ std::string ScratchDir::read(const std::string& name) const {
 
 bool ScratchDir::exists(const std::string& name) const { return fs::exists(file(name)); }
 
+std::string copy_program(const ScratchDir& tree, const std::string& program) {
+    const fs::path copy = fs::path(tree.path()) / "bin" / fs::path(program).filename();
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(program, copy, fs::copy_options::overwrite_existing);
+    return copy.string();
+}
+
 namespace {
 
 std::string slurp(const std::string& path) {

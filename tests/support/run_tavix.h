@@ -24,6 +24,10 @@ private:
     std::string path_;
 };
 
+// Copies a built program into `tree` as bin/NAME, as an installed copy
+// outside the build tree would sit; returns its path.
+std::string copy_program(const ScratchDir& tree, const std::string& program = TAVIX_BINARY);
+
 struct RunResult {
     int status = -1;       // exit status 0..255; -1 when killed by a signal or timeout
     std::string out, err;  // the process's own stdout and stderr

@@ -1,0 +1,10 @@
+type M
+loc -0.7500000000000000 0.0000000000000000 2.6000000000000000
+thick 0.2500
+maxi 200
+maxp 10
+minr 2
+color 2
+pal 1
+name ICON
+mode 1
