@@ -9,7 +9,7 @@
 
 #include "platform/session.h"
 #include "platform/terminal_keys.h"
-#include "platform/window_presenter.h"
+#include "platform/window_module.h"
 
 namespace host {
 namespace {
@@ -33,7 +33,17 @@ std::unique_ptr<KeyScript> make_script(const char* text) {
 void at_exit() {
     Session& s = session();
     if (s.snapshots) write_bell_count();
-    if (s.backend == Backend::window) window::close();
+    if (s.backend == Backend::window) window_module::close();
+}
+
+// Without a display named in the environment no window can be opened, and
+// the window system is not even probed (nothing of it loaded or printed).
+bool display_named() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
 }
 
 Backend choose_backend(const char* video, bool batch_mode) {
@@ -41,11 +51,11 @@ Backend choose_backend(const char* video, bool batch_mode) {
     if (wanted == "headless") return Backend::headless;
     if (wanted == "none") return Backend::none;
     if (wanted == "sdl") {
-        if (!window::open_hidden()) fail_setup("TAVIX_VIDEO=sdl, but no window can be opened");
+        if (!window_module::open_hidden()) fail_setup("TAVIX_VIDEO=sdl, but no window can be opened");
         return Backend::window;
     }
     if (!wanted.empty()) fail_setup("TAVIX_VIDEO must be sdl, headless or none, not '" + wanted + "'");
-    if (window::open_hidden()) return Backend::window;
+    if (display_named() && window_module::open_hidden()) return Backend::window;
     return batch_mode ? Backend::headless : Backend::none;
 }
 
@@ -88,7 +98,7 @@ long bells_rung() { return session().bells; }
 void on_mode_set() {
     Session& s = session();
     if (s.backend == Backend::none) return;
-    if (s.backend == Backend::window && !s.screen_open) window::show();
+    if (s.backend == Backend::window && !s.screen_open) window_module::show();
     s.screen_open = true;
 }
 
@@ -101,13 +111,13 @@ void exit_program(int status) {
 }
 
 void progress() {
-    if (session().backend == Backend::window) window::present_if_due();
+    if (session().backend == Backend::window) window_module::present_if_due();
 }
 
 void ring_bell() {
     Session& s = session();
     ++s.bells;
-    if (s.backend == Backend::window) window::beep();
+    if (s.backend == Backend::window) window_module::beep();
 }
 
 void script_used_up() {

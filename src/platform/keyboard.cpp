@@ -4,7 +4,7 @@
 
 #include "platform/session.h"
 #include "platform/terminal_keys.h"
-#include "platform/window_presenter.h"
+#include "platform/window_module.h"
 
 namespace keyboard {
 namespace {
@@ -25,8 +25,8 @@ int read_raw() {
     }
     switch (session.backend) {
         case host::Backend::window:
-            window::wait_for_key();
-            return window::take_key();
+            window_module::wait_for_key();
+            return window_module::take_key();
         case host::Backend::none: return terminal::read_key();
         case host::Backend::headless: break;
     }
@@ -37,12 +37,12 @@ int read_raw() {
 bool key_waiting() {
     const host::Session& session = host::session();
     if (session.backend == host::Backend::window) {
-        window::pump_events();
+        window_module::pump_events();
         host::progress();
     }
     if (script_active()) return session.script->poll();
     switch (session.backend) {
-        case host::Backend::window: return window::key_queued();
+        case host::Backend::window: return window_module::key_queued();
         case host::Backend::none: return terminal::key_waiting();
         case host::Backend::headless: break;
     }
