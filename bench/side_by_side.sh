@@ -40,7 +40,7 @@ peak_mb() {
     awk '{ printf "%.1f", $1 / 1024 }' peak.txt
 }
 
-as_a_user() { env -i PATH=/usr/bin:/bin HOME="$HOME" "$@"; }
+as_a_user=(env -i PATH=/usr/bin:/bin HOME="$HOME")
 
 # One figure: name, command file, fractalnow fractal lines, xaos lines, baseline arguments.
 figure() {
@@ -53,16 +53,16 @@ figure() {
 
     echo "== $name"
     local tavix_ms
-    tavix_ms=$(median_ms as_a_user "$tavix" '&FIG.CMD')
+    tavix_ms=$(median_ms "${as_a_user[@]}" "$tavix" '&FIG.CMD')
     report() {  # label, median ms, peak MB
         awk -v l="$1" -v t="$2" -v m="$3" -v base="$tavix_ms" \
             'BEGIN { printf "  %-28s %9.1f ms  %6.2fx TAVIX  %7.1f MB peak\n", l, t, t / base, m }'
     }
-    report "TAVIX batch" "$tavix_ms" "$(peak_mb as_a_user "$tavix" '&FIG.CMD')"
-    report "TAVIX batch, 1 thread" "$(median_ms as_a_user TAVIX_THREADS=1 "$tavix" '&FIG.CMD')" \
-        "$(peak_mb as_a_user TAVIX_THREADS=1 "$tavix" '&FIG.CMD')"
-    report "TAVIX_VIDEO=headless" "$(median_ms as_a_user TAVIX_VIDEO=headless "$tavix" '&FIG.CMD')" \
-        "$(peak_mb as_a_user TAVIX_VIDEO=headless "$tavix" '&FIG.CMD')"
+    report "TAVIX batch" "$tavix_ms" "$(peak_mb "${as_a_user[@]}" "$tavix" '&FIG.CMD')"
+    report "TAVIX batch, 1 thread" "$(median_ms "${as_a_user[@]}" TAVIX_THREADS=1 "$tavix" '&FIG.CMD')" \
+        "$(peak_mb "${as_a_user[@]}" TAVIX_THREADS=1 "$tavix" '&FIG.CMD')"
+    report "TAVIX_VIDEO=headless" "$(median_ms "${as_a_user[@]}" TAVIX_VIDEO=headless "$tavix" '&FIG.CMD')" \
+        "$(peak_mb "${as_a_user[@]}" TAVIX_VIDEO=headless "$tavix" '&FIG.CMD')"
     if command -v fractalnow >/dev/null; then
         local peer=(fractalnow -c fig.config -x 1024 -y 768 -o out.ppm)
         report "fractalnow" "$(median_ms "${peer[@]}")" "$(peak_mb "${peer[@]}")"

@@ -16,20 +16,24 @@
 
 namespace {
 
-// A pixel's result: empty (0), taken by a thread that evaluates it, or ready
-// with its colour and radius. Radii are kept up to radius_limit: a disk that
-// large covers every screen whatever its exact radius.
-constexpr uint32_t taken = 1u << 30;
-constexpr uint32_t ready = 1u << 31;
+// A pixel's result, tagged with its row: taken by a thread that evaluates
+// it, or ready with its colour and radius. A result tagged with another row
+// counts as none. Radii are kept up to radius_limit: a disk that large
+// covers every screen whatever its radius.
+using Result = uint64_t;
+constexpr Result taken = 1u << 30;
+constexpr Result ready = 1u << 31;
 constexpr int colour_shift = 22;
 constexpr uint32_t radius_limit = (1u << colour_shift) - 1;
 
-uint32_t pack(int colour, int radius) {
+Result tag(int row) { return static_cast<Result>(row + 1) << 32; }
+bool tagged(Result result, int row) { return (result & ~Result{0xFFFFFFFF}) == tag(row); }
+Result ready_result(int row, int colour, int radius) {
     const uint32_t kept = std::min(static_cast<uint32_t>(radius), radius_limit);
-    return ready | static_cast<uint32_t>(colour & 0xFF) << colour_shift | kept;
+    return tag(row) | ready | static_cast<Result>(colour & 0xFF) << colour_shift | kept;
 }
-int colour_of(uint32_t result) { return static_cast<int>(result >> colour_shift & 0xFF); }
-int radius_of_result(uint32_t result) { return static_cast<int>(result & radius_limit); }
+int colour_of(Result result) { return static_cast<int>(result >> colour_shift & 0xFF); }
+int radius_of_result(Result result) { return static_cast<int>(result & radius_limit); }
 
 // The rows below the scan that the helpers may take, with their pixels as
 // they were when the scan last moved on.
@@ -50,19 +54,23 @@ struct Band {
 struct Pool {
     PointEvaluation evaluate = nullptr;
     int width = 0;
-    std::unique_ptr<std::atomic<uint32_t>[]> results;  // one a pixel of the screen
-    size_t result_count = 0;
     int depth = 0;  // rows of the band
+
+    // The results of the band's rows, a row of the ring each: rows far
+    // enough apart share a ring row, and the tags tell their results apart.
+    int ring_rows = 0;
+    std::unique_ptr<std::atomic<Result>[]> ring;
 
     std::mutex mutex;
     std::condition_variable band_moved;
     Band band;
     bool stopping = false;
+    int waiting = 0;  // helpers waiting for rows: only they need waking
     std::atomic<unsigned> band_serial{0};  // changes whenever the band does
     std::vector<std::thread> helpers;
 
-    std::atomic<uint32_t>& result(int col, int row) {
-        return results[static_cast<size_t>(row) * width + col];
+    std::atomic<Result>& result(int col, int row) {
+        return ring[static_cast<size_t>(row % ring_rows) * width + col];
     }
 };
 
@@ -79,7 +87,11 @@ struct Task {
 bool take_row(Task& task) {
     std::unique_lock<std::mutex> lock(pool.mutex);
     Band& band = pool.band;
-    pool.band_moved.wait(lock, [&] { return pool.stopping || band.next_row <= band.last_row; });
+    while (!pool.stopping && band.next_row > band.last_row) {
+        ++pool.waiting;
+        pool.band_moved.wait(lock);
+        --pool.waiting;
+    }
     if (pool.stopping) return false;
     task.pass = band.pass;
     task.row = band.next_row++;
@@ -105,11 +117,15 @@ void evaluate_row(Task& task) {
         if (pool.band_serial.load(std::memory_order_relaxed) != task.serial && !refresh(task)) return;
         if (task.pixels[i] != 0) continue;
         const int col = task.first_col + i;
-        std::atomic<uint32_t>& result = pool.result(col, task.row);
-        uint32_t empty = 0;
-        if (!result.compare_exchange_strong(empty, taken, std::memory_order_relaxed)) continue;
+        std::atomic<Result>& result = pool.result(col, task.row);
+        Result seen = result.load(std::memory_order_relaxed);
+        if (tagged(seen, task.row)) continue;  // taken or ready already
+        Result claim = tag(task.row) | taken;
+        if (!result.compare_exchange_strong(seen, claim, std::memory_order_relaxed)) continue;
         const int radius = pool.evaluate(col, task.row);
-        result.store(pack(last_point_colour(), radius), std::memory_order_release);
+        // Dropped when the drawing thread has taken the place for another row.
+        result.compare_exchange_strong(claim, ready_result(task.row, last_point_colour(), radius),
+                                       std::memory_order_release, std::memory_order_relaxed);
     }
 }
 
@@ -126,14 +142,9 @@ LookAhead::LookAhead(PointEvaluation evaluate) {
     if (helpers <= 0) return;
     pool.evaluate = evaluate;
     pool.width = gfx::screen.width_px;
-    const size_t count = static_cast<size_t>(gfx::screen.width_px) * gfx::screen.height_px;
-    if (count != pool.result_count) {
-        pool.results = std::make_unique<std::atomic<uint32_t>[]>(count);
-        pool.result_count = count;
-    } else {
-        for (size_t i = 0; i < count; ++i) pool.results[i].store(0, std::memory_order_relaxed);
-    }
     pool.depth = helpers + 1;
+    pool.ring_rows = pool.depth + 1;
+    pool.ring = std::make_unique<std::atomic<Result>[]>(static_cast<size_t>(pool.ring_rows) * pool.width);
     pool.band = Band();
     pool.stopping = false;
     for (int i = 0; i < helpers; ++i) pool.helpers.emplace_back(help);
@@ -154,6 +165,7 @@ LookAhead::~LookAhead() {
 
 void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
     if (!helping) return;
+    bool wake = false;
     {
         const std::lock_guard<std::mutex> lock(pool.mutex);
         Band& band = pool.band;
@@ -174,19 +186,21 @@ void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
                         &gfx::screen.pixels[static_cast<size_t>(r) * gfx::screen.width_px + first_col],
                         static_cast<size_t>(width));
         pool.band_serial.fetch_add(1, std::memory_order_relaxed);
+        wake = pool.waiting > 0;
     }
-    pool.band_moved.notify_all();
+    if (wake) pool.band_moved.notify_all();
 }
 
 int evaluate_with_help(int col, int row, PointEvaluation evaluate) {
     if (!helping) return evaluate(col, row);
-    std::atomic<uint32_t>& result = pool.result(col, row);
-    uint32_t seen = 0;
-    if (result.compare_exchange_strong(seen, taken, std::memory_order_acquire)) return evaluate(col, row);
-    while (!(seen & ready)) {  // a helper is at it: its result comes within one evaluation
-        std::this_thread::yield();
-        seen = result.load(std::memory_order_acquire);
+    std::atomic<Result>& result = pool.result(col, row);
+    Result seen = result.load(std::memory_order_acquire);
+    if (tagged(seen, row) && (seen & ready)) {
+        gfx::set_color(colour_of(seen));
+        return radius_of_result(seen);
     }
-    gfx::set_color(colour_of(seen));
-    return radius_of_result(seen);
+    // Evaluated here also when a helper is at it: never wait for a helper
+    // that may not be running. Taking the place keeps the helpers off it.
+    if (!tagged(seen, row)) result.compare_exchange_strong(seen, tag(row) | taken, std::memory_order_relaxed);
+    return evaluate(col, row);
 }
