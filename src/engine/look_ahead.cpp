@@ -1,3 +1,7 @@
+// The helpers take the rows just below the scan row, nearest first, each
+// from its right end; the drawing thread meets them from the left. A helper
+// works from a copy of its row's pixels, renewed whenever the scan moves on,
+// and gives the row up when the scan reaches it.
 #include "engine/look_ahead.h"
 
 #include <algorithm>
@@ -56,8 +60,9 @@ struct Pool {
     int width = 0;
     int depth = 0;  // rows of the band
 
-    // The results of the band's rows, a row of the ring each: rows far
-    // enough apart share a ring row, and the tags tell their results apart.
+    // The results of the scan row and the band's rows, a row of the ring
+    // each: rows far enough apart share a ring row, and the tags tell their
+    // results apart.
     int ring_rows = 0;
     std::unique_ptr<std::atomic<Result>[]> ring;
 
@@ -192,7 +197,8 @@ void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
 }
 
 int evaluate_with_help(int col, int row, PointEvaluation evaluate) {
-    if (!helping) return evaluate(col, row);
+    // Only the drawing thread writes the band, so it reads it unlocked.
+    if (!helping || row < pool.band.scan_row || row > pool.band.last_row) return evaluate(col, row);
     std::atomic<Result>& result = pool.result(col, row);
     Result seen = result.load(std::memory_order_acquire);
     if (tagged(seen, row) && (seen & ready)) {
