@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core_count.h"
 #include "platform/session.h"
 #include "platform/terminal_keys.h"
 #include "platform/window_module.h"
@@ -75,6 +76,7 @@ void init(bool batch_mode) {
     // Snapshots and the bell count are for runs driven by a script or
     // watched through a snapshot directory; a plain run leaves no such files.
     s.snapshots = keys || dir;
+    cores::computing_threads();  // a bad TAVIX_THREADS is reported before anything starts
     s.backend = choose_backend(std::getenv("TAVIX_VIDEO"), batch_mode);
     // Headless there is no one to type: no script is a script used up at once.
     if (s.backend == Backend::headless && !s.script) s.script = make_script("");

@@ -8,7 +8,8 @@ namespace host {
 enum class Backend { window, headless, none };
 
 // Chooses the backend: TAVIX_VIDEO, else a window when a display is named
-// (DISPLAY, WAYLAND_DISPLAY) and can be opened, else `none` (interactive) or `headless` (batch).
+// (DISPLAY, WAYLAND_DISPLAY) and can be opened, else `none` (interactive)
+// or `headless` (batch).
 void init(bool batch_mode);
 Backend backend();
 

@@ -2,9 +2,11 @@
 // without a display: no TAVIX_VIDEO, no DISPLAY, no key script. The window
 // system is not touched: nothing on standard error, the window module and
 // its library never loaded, and the figure is the one the headless display
-// computes.
+// computes. A program whose window module is missing runs as without a
+// display.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "e2e/figure_bytes.h"
@@ -46,6 +48,21 @@ TEST(BatchWithoutDisplay, IsQuietLoadsNoWindowLibraryAndComputesTheFigure) {
     ASSERT_EQ(figure.size(), expected.size());
     EXPECT_EQ(header_of(figure).finished, 1);
     EXPECT_TRUE(figure.substr(figure_header_bytes) == expected.substr(figure_header_bytes));
+}
+
+TEST(WindowModule, MissingRunsAsWithoutADisplay) {
+    ScratchDir dir;
+    const std::string alone = dir.file("tavix");
+    std::filesystem::copy_file(TAVIX_BINARY, alone);
+    dir.write("FIG.CMD", "type J\nname FIG\n");
+    const RunResult batch = run_tavix(dir, "", {"&FIG.CMD"}, with(as_a_user_starts_it, "DISPLAY=:0"), 120, alone);
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_EQ(batch.err, "");
+    EXPECT_EQ(header_of(dir.read("FIG.BMP")).finished, 1);
+
+    const RunResult window = run_tavix(dir, "7", {}, {"TAVIX_VIDEO=sdl", "DISPLAY=:0"}, 120, alone);
+    EXPECT_EQ(window.status, 2);
+    EXPECT_NE(window.err.find("TAVIX_VIDEO=sdl, but no window can be opened"), std::string::npos) << window.err;
 }
 
 }  // namespace
