@@ -172,7 +172,10 @@ void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
     if (!helping) return;
     bool wake = false;
     {
-        const std::lock_guard<std::mutex> lock(pool.mutex);
+        // The drawing thread never waits for a helper that holds the band
+        // (and may have lost its core): the band then moves at the next row.
+        const std::unique_lock<std::mutex> lock(pool.mutex, std::try_to_lock);
+        if (!lock.owns_lock()) return;
         Band& band = pool.band;
         const bool same_scan = row == band.scan_row + 1 && last_row == band.scan_last_row &&
                                first_col == band.first_col && last_col == band.last_col;
