@@ -177,7 +177,7 @@ void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
         const std::unique_lock<std::mutex> lock(pool.mutex, std::try_to_lock);
         if (!lock.owns_lock()) return;
         Band& band = pool.band;
-        const bool same_scan = row == band.scan_row + 1 && last_row == band.scan_last_row &&
+        const bool same_scan = row > band.scan_row && last_row == band.scan_last_row &&
                                first_col == band.first_col && last_col == band.last_col;
         if (!same_scan) ++band.pass;
         band.scan_row = row;
