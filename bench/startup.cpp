@@ -2,7 +2,8 @@
 // bmpscrn.cfg and the key script "7" (display check, title, menu, exit).
 // The budget is 50 ms a start; the counter budget_ratio is the measured
 // time over that budget (below 1 is within it). BM_ProcessLaunch, a batch
-// run that ends at once, shows what the launch alone costs in the same run.
+// run that ends at once, shows what the launch alone costs in the same run;
+// BM_BatchStartToFirstEvaluation has a budget of 2 ms.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -21,6 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double budget_s = 0.050;
+constexpr double first_evaluation_budget_s = 0.002;
+
+// Far outside the MSet: the first pixel's disk covers the whole screen.
+constexpr const char* one_disk_figure = "type M\nloc 100 0 0.001\nname ONEDISK\n";
 
 // tavix is built beside this benchmark.
 std::string tavix_path() { return (fs::read_symlink("/proc/self/exe").parent_path() / "tavix").string(); }
@@ -39,9 +44,14 @@ struct Workplace {
     }
 };
 
-int run(const Workplace& place, const std::vector<std::string>& arguments) {
-    std::vector<std::string> env{"TAVIX_VIDEO=headless", "TAVIX_KEYS=7",
-                                 "TAVIX_SNAPSHOT_DIR=" + place.path.string()};
+// How the program is started: headless with the key script "7", or as a
+// user starts a batch run (no TAVIX_VIDEO, no display, no key script).
+enum class Start { headless_script, as_a_user };
+
+int run(const Workplace& place, const std::vector<std::string>& arguments, Start start) {
+    std::vector<std::string> env{"PATH=/usr/bin:/bin"};
+    if (start == Start::headless_script)
+        env = {"TAVIX_VIDEO=headless", "TAVIX_KEYS=7", "TAVIX_SNAPSHOT_DIR=" + place.path.string()};
     std::vector<char*> env_pointers, argv_pointers;
     for (auto& entry : env) env_pointers.push_back(entry.data());
     env_pointers.push_back(nullptr);
@@ -65,26 +75,37 @@ int run(const Workplace& place, const std::vector<std::string>& arguments) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void measure(benchmark::State& state, const std::vector<std::string>& arguments, int expected) {
+void measure(benchmark::State& state, const std::vector<std::string>& arguments, int expected,
+             Start how = Start::headless_script, double budget = budget_s) {
     const Workplace place;
+    std::ofstream(place.path / "ONEDISK.CMD") << one_disk_figure;
     double total_s = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const int status = run(place, arguments);
+        const int status = run(place, arguments, how);
         total_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::error_code ignored;
+        fs::remove(place.path / "ONEDISK.BMP", ignored);
         if (status != expected) {
             state.SkipWithError("tavix ended with an unexpected status");
             return;
         }
     }
-    state.counters["budget_ratio"] = total_s / static_cast<double>(state.iterations()) / budget_s;
+    state.counters["budget_ratio"] = total_s / static_cast<double>(state.iterations()) / budget;
 }
 
 void BM_StartupToMainMenu(benchmark::State& state) { measure(state, {}, 0); }
 void BM_ProcessLaunch(benchmark::State& state) { measure(state, {"&NOSUCH.CMD"}, 1); }
+// Start to the first evaluation, as a user starts a batch run: the figure
+// is one evaluation whose disk covers the screen, then its file is saved,
+// so the whole run bounds the time to the first evaluation from above.
+void BM_BatchStartToFirstEvaluation(benchmark::State& state) {
+    measure(state, {"&ONEDISK.CMD"}, 0, Start::as_a_user, first_evaluation_budget_s);
+}
 
 BENCHMARK(BM_StartupToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_ProcessLaunch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_BatchStartToFirstEvaluation)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 }  // namespace
 

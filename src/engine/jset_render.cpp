@@ -6,6 +6,7 @@
 #include "engine/disk_fill.h"
 #include "engine/figure_state.h"
 #include "engine/jset.h"
+#include "engine/look_ahead.h"
 #include "engine/render_plan.h"
 #include "engine/window_shift.h"
 
@@ -61,8 +62,15 @@ int compute_jset_in_window() {
     const int q0 = shift_to_imaginary_axis();
     prepare_figure_constants();
     begin_computation();
-    if (r0 < 0 || q0 < 0 || !origin_inside()) return end_computation(run_plain_plan());
-    fig.mirror_col_sum = 2 * q0;
-    fig.mirror_row_sum = 2 * r0;
-    return end_computation(run_symmetric_plan(r0, q0));
+    const bool symmetric = r0 >= 0 && q0 >= 0 && origin_inside();
+    if (symmetric) {
+        fig.mirror_col_sum = 2 * q0;
+        fig.mirror_row_sum = 2 * r0;
+    }
+    RowEnd end;
+    {
+        const LookAhead helpers(evaluate_jset_point);
+        end = symmetric ? run_symmetric_plan(r0, q0) : run_plain_plan();
+    }
+    return end_computation(end);
 }

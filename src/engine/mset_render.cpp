@@ -4,6 +4,7 @@
 // axis (MSet figures are symmetric under conjugation of c).
 #include "engine/disk_fill.h"
 #include "engine/figure_state.h"
+#include "engine/look_ahead.h"
 #include "engine/mset.h"
 #include "engine/render_plan.h"
 #include "engine/window_shift.h"
@@ -46,5 +47,10 @@ int compute_mset_in_window() {
     if (axis_row >= 0) fig.mirror_row_sum = 2 * axis_row;
     prepare_figure_constants();
     const bool symmetric = axis_row >= 0 && fig.color != binary_decomposition;
-    return end_computation(symmetric ? run_symmetric_plan(axis_row) : run_plain_plan());
+    RowEnd end;
+    {
+        const LookAhead helpers(evaluate_mset_point);
+        end = symmetric ? run_symmetric_plan(axis_row) : run_plain_plan();
+    }
+    return end_computation(end);
 }

@@ -24,10 +24,20 @@ int distance_band(double p, bool cut_to_16_bits) {
     return first + static_cast<int>(std::fmod(k, bands));
 }
 
+namespace {
+thread_local int point_colour = 0;
+thread_local bool drawing_thread = true;
+}  // namespace
+
 void set_point_colour(int colour) {
     if ((colour & gfx::screen.colour_mask) == 0) colour = colour_interior;
-    gfx::set_color(colour);
+    point_colour = colour & gfx::screen.colour_mask;
+    if (drawing_thread) gfx::set_color(colour);
 }
+
+int last_point_colour() { return point_colour; }
+
+void record_point_colours_only() { drawing_thread = false; }
 
 int colour_escaped_point(int scheme, double p, int n, double zi, bool disk_allowed) {
     if (p < fig.thickness) {

@@ -23,6 +23,13 @@ int distance_band(double p, bool cut_to_16_bits);
 // as interior instead: colour 0 marks a pixel not yet computed.
 void set_point_colour(int colour);
 
+// The colour the last evaluation on this thread set. A helper thread that
+// evaluates ahead of the fill (look_ahead.h) calls record_point_colours_only
+// first: its evaluations then only record their colour, and the thread that
+// draws sets it.
+int last_point_colour();
+void record_point_colours_only();
+
 // Colours an escaped point by `scheme` and returns its radius: p is its pixel
 // distance, n the step at which it escaped, zi the imaginary part of the
 // escaping z. Below `thickness` it is boundary. Schemes 1 and 2 give a disk

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/figure_state.h"
+#include "engine/look_ahead.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
@@ -38,6 +39,7 @@ void fill_span(int row, int first_col, int last_col, PixelFill fill) {
 
 RowEnd fill_rows(int first_row, int last_row, int first_col, int last_col, PixelFill fill) {
     for (int row = first_row; row <= last_row; ++row) {
+        look_ahead_of_row(row, last_row, first_col, last_col);
         fill_span(row, first_col, last_col, fill);
         const RowEnd end = poll_keyboard();
         if (end != RowEnd::go_on) return end;

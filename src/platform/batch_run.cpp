@@ -67,7 +67,7 @@ void start(bool show_progress) {
 void show_progress() {
     if (!showing_progress || gfx::screen.height_px == 0) return;
     const uint32_t now = timer::ticks_cs();
-    if (now - last_drawn_cs < redraw_cs) return;
+    if (line_shown && now - last_drawn_cs < redraw_cs) return;  // the first line at once
     last_drawn_cs = now;
     const int percent = rows_done() * 100 / gfx::screen.height_px;
     const unsigned seconds = now / 100;

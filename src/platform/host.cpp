@@ -10,9 +10,10 @@
 #include <string>
 
 #include "platform/batch_run.h"
+#include "platform/core_count.h"
 #include "platform/session.h"
 #include "platform/terminal_keys.h"
-#include "platform/window_presenter.h"
+#include "platform/window_module.h"
 
 namespace host {
 namespace {
@@ -37,7 +38,17 @@ void at_exit() {
     batch_run::clear_progress();
     Session& s = session();
     if (s.snapshots) write_bell_count();
-    if (s.backend == Backend::window) window::close();
+    if (s.backend == Backend::window) window_module::close();
+}
+
+// Without a display named in the environment no window can be opened, and
+// the window system is not even probed (nothing of it loaded or printed).
+bool display_named() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
 }
 
 Backend choose_backend(const char* video, bool batch_mode) {
@@ -45,11 +56,11 @@ Backend choose_backend(const char* video, bool batch_mode) {
     if (wanted == "headless") return Backend::headless;
     if (wanted == "none") return Backend::none;
     if (wanted == "sdl") {
-        if (!window::open_hidden()) fail_setup("TAVIX_VIDEO=sdl, but no window can be opened");
+        if (!window_module::open_hidden()) fail_setup("TAVIX_VIDEO=sdl, but no window can be opened");
         return Backend::window;
     }
     if (!wanted.empty()) fail_setup("TAVIX_VIDEO must be sdl, headless or none, not '" + wanted + "'");
-    if (window::open_hidden()) return Backend::window;
+    if (display_named() && window_module::open_hidden()) return Backend::window;
     return batch_mode ? Backend::headless : Backend::none;
 }
 
@@ -69,6 +80,7 @@ void init(bool batch_mode) {
     // Snapshots and the bell count are for runs driven by a script or
     // watched through a snapshot directory; a plain run leaves no such files.
     s.snapshots = keys || dir;
+    cores::computing_threads();  // a bad TAVIX_THREADS is reported before anything starts
     s.backend = choose_backend(std::getenv("TAVIX_VIDEO"), batch_mode);
     // Headless there is no one to type: no script is a script used up at once.
     if (s.backend == Backend::headless && !s.script) s.script = make_script("");
@@ -93,7 +105,7 @@ long bells_rung() { return session().bells; }
 void on_mode_set() {
     Session& s = session();
     if (s.backend == Backend::none) return;
-    if (s.backend == Backend::window && !s.screen_open) window::show();
+    if (s.backend == Backend::window && !s.screen_open) window_module::show();
     s.screen_open = true;
 }
 
@@ -107,7 +119,7 @@ void exit_program(int status) {
 
 void progress() {
     if (session().backend == Backend::window)
-        window::present_if_due();
+        window_module::present_if_due();
     else
         batch_run::show_progress();
 }
@@ -117,7 +129,7 @@ void end_progress() { batch_run::clear_progress(); }
 void ring_bell() {
     Session& s = session();
     ++s.bells;
-    if (s.backend == Backend::window) window::beep();
+    if (s.backend == Backend::window) window_module::beep();
 }
 
 void script_used_up() {

@@ -7,9 +7,10 @@ namespace host {
 
 enum class Backend { window, headless, none };
 
-// Chooses the backend: TAVIX_VIDEO, else a window when a display can be
-// opened, else `none` (interactive) or `headless` (batch). A batch run
-// ends at once on Ctrl+C, with status 130.
+// Chooses the backend: TAVIX_VIDEO, else a window when a display is named
+// (DISPLAY, WAYLAND_DISPLAY) and can be opened, else `none` (interactive)
+// or `headless` (batch). A batch run ends at once on Ctrl+C, with status
+// 130.
 void init(bool batch_mode);
 Backend backend();
 

@@ -6,7 +6,7 @@
 
 #include "platform/session.h"
 #include "platform/terminal_keys.h"
-#include "platform/window_presenter.h"
+#include "platform/window_module.h"
 
 namespace keyboard {
 namespace {
@@ -34,8 +34,8 @@ Input next_input() {
     }
     switch (session.backend) {
         case host::Backend::window:
-            window::wait_for_input();
-            return window::take_input();
+            window_module::wait_for_input();
+            return window_module::take_input();
         case host::Backend::none: return key(terminal::read_key());
         case host::Backend::headless: break;
     }
@@ -46,12 +46,12 @@ Input next_input() {
 bool input_waiting() {
     const host::Session& session = host::session();
     if (session.backend == host::Backend::window) {
-        window::pump_events();
+        window_module::pump_events();
         host::progress();
     }
     if (script_active()) return session.script->poll();
     switch (session.backend) {
-        case host::Backend::window: return window::input_queued();
+        case host::Backend::window: return window_module::input_queued();
         case host::Backend::none: return terminal::key_waiting();
         case host::Backend::headless: break;
     }
@@ -62,7 +62,7 @@ bool input_waiting() {
 bool pointer_waiting() {
     const host::Session& session = host::session();
     if (script_active()) return session.script->pointer_next();
-    return session.backend == host::Backend::window && window::pointer_first();
+    return session.backend == host::Backend::window && window_module::pointer_first();
 }
 
 void press_keys_of(const pointer::Event& event) {

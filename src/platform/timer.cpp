@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/session.h"
-#include "platform/window_presenter.h"
+#include "platform/window_module.h"
 
 namespace timer {
 namespace {
@@ -29,7 +29,7 @@ void wait_ms(int delay_ms) {
         host::script_used_up();
     switch (session.backend) {
         case host::Backend::headless: return;
-        case host::Backend::window: window::wait(delay_ms); return;
+        case host::Backend::window: window_module::wait(delay_ms); return;
         case host::Backend::none:
             if (delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
             return;

@@ -37,6 +37,6 @@ check_files() {
 
 installed_files=(bin/tavix bin/tavix-export bin/tavix-render share/tavix/TAVIX.HLP share/tavix/TAVIX.DOC
     share/doc/tavix/examples/FULLMSET.CMD share/doc/tavix/examples/FIRE.PAL share/doc/tavix/copyright
-    share/man/man6/tavix.6.gz share/man/man1/tavix-export.1.gz share/man/man1/tavix-render.1.gz
+    lib/tavix/libtavix_window.so share/man/man6/tavix.6.gz share/man/man1/tavix-export.1.gz share/man/man1/tavix-render.1.gz
     share/applications/tavix.desktop share/icons/hicolor/48x48/apps/tavix.png
     share/icons/hicolor/128x128/apps/tavix.png share/icons/hicolor/256x256/apps/tavix.png)

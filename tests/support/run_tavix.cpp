@@ -79,11 +79,12 @@ RunResult run_tavix(const ScratchDir& dir, const std::string& keys,
     for (const char* keep : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
         if (const char* value = std::getenv(keep)) env.push_back(std::string(keep) + "=" + value);
     for (const std::string& entry : extra_env) {
-        const std::string name = entry.substr(0, entry.find('=') + 1);
+        const size_t equals = entry.find('=');
+        const std::string name = equals == std::string::npos ? entry + "=" : entry.substr(0, equals + 1);
         env.erase(std::remove_if(env.begin(), env.end(),
                                  [&](const std::string& e) { return e.compare(0, name.size(), name) == 0; }),
                   env.end());
-        env.push_back(entry);
+        if (equals != std::string::npos) env.push_back(entry);
     }
 
     const pid_t child = fork();

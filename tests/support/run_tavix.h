@@ -36,7 +36,8 @@ struct RunResult {
 
 // Runs `program` (tavix by default) in `dir` with TAVIX_VIDEO=headless,
 // TAVIX_KEYS = the key script and TAVIX_SNAPSHOT_DIR = dir; entries of
-// extra_env ("NAME=value") add to or replace those. Killed after timeout_s
+// extra_env ("NAME=value") add to or replace those; a plain "NAME" removes
+// NAME. Killed after timeout_s
 // seconds.
 RunResult run_tavix(const ScratchDir& dir, const std::string& keys,
                     const std::vector<std::string>& args = {},

@@ -1,0 +1,87 @@
+// The cores a process may use: its affinity mask, cut to the quota of the
+// cgroup it runs in (a container limited to 1.5 CPUs gets 2 threads).
+#include "platform/core_count.h"
+
+#include <sched.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace cores {
+namespace {
+
+int affinity_cores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return CPU_COUNT(&set);
+}
+
+// The cgroup (version 2) of this process, as a path under /sys/fs/cgroup.
+std::string own_cgroup() {
+    std::ifstream in("/proc/self/cgroup");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("0::", 0) == 0) return line.substr(3);
+    return {};
+}
+
+// The CPU quota of one cgroup folder in cores, rounded up; 0 when none.
+int quota_cores(const std::string& folder) {
+    std::ifstream in("/sys/fs/cgroup" + folder + "/cpu.max");
+    std::string quota;
+    double period = 0.0;
+    if (!(in >> quota >> period) || quota == "max" || period <= 0.0) return 0;
+    const double ratio = std::atof(quota.c_str()) / period;
+    return ratio > 0.0 ? static_cast<int>(std::ceil(ratio)) : 0;
+}
+
+// The tightest quota of the cgroup and the cgroups above it; 0 when none.
+int cgroup_cores() {
+    std::string folder = own_cgroup();
+    if (folder.empty()) return 0;
+    int tightest = 0;
+    for (;;) {
+        const int quota = quota_cores(folder == "/" ? "" : folder);
+        if (quota > 0 && (tightest == 0 || quota < tightest)) tightest = quota;
+        if (folder.empty() || folder == "/") return tightest;
+        folder.erase(folder.rfind('/'));
+    }
+}
+
+}  // namespace
+
+int available() {
+    int count = affinity_cores();
+    const int quota = cgroup_cores();
+    if (quota > 0 && quota < count) count = quota;
+    if (count > max_threads) count = max_threads;
+    return count < 1 ? 1 : count;
+}
+
+bool parse_thread_count(const char* setting, int& count) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(setting, &end, 10);
+    if (end == setting || *end != '\0' || errno != 0 || value < 1 || value > max_threads) return false;
+    count = static_cast<int>(value);
+    return true;
+}
+
+int computing_threads() {
+    static const int threads = [] {
+        int count = available();
+        const char* setting = std::getenv("TAVIX_THREADS");
+        if (setting && !parse_thread_count(setting, count))
+            std::fprintf(stderr, "tavix: TAVIX_THREADS must be a whole number from 1 to %d, not '%s'; using %d\n",
+                         max_threads, setting, count);
+        return count;
+    }();
+    return threads;
+}
+
+}  // namespace cores
