@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build clang libsdl2-dev libpng-dev zlib1g-dev
-          libgtest-dev libbenchmark-dev hershey-fonts-data xvfb xauth xdotool)
+          libgtest-dev libbenchmark-dev hershey-fonts-data xvfb xauth xdotool
+          libmpfr-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,9 +3,11 @@
 // when the origin lies inside the window, one row is put on the real axis,
 // one column on the imaginary axis, and every point computed on one side of
 // the centre is painted at its point mirror too.
+#include "engine/deep_window.h"
 #include "engine/disk_fill.h"
 #include "engine/figure_state.h"
 #include "engine/jset.h"
+#include "engine/perturbation.h"
 #include "engine/render_plan.h"
 #include "engine/window_shift.h"
 
@@ -52,6 +54,7 @@ void fill_jset_pixel_mirrored(int col, int row) {
 }
 
 int compute_jset() {
+    if (window_is_deep()) return compute_jset_deep();
     set_window_from_center();
     const int r0 = shift_to_real_axis();
     const int q0 = shift_to_imaginary_axis();

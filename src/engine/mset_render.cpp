@@ -2,9 +2,11 @@
 // colour 0 starts a disk fill. When the real axis crosses the window, the
 // rows above it are computed once and painted twice, mirrored about the
 // axis (MSet figures are symmetric under conjugation of c).
+#include "engine/deep_window.h"
 #include "engine/disk_fill.h"
 #include "engine/figure_state.h"
 #include "engine/mset.h"
+#include "engine/perturbation.h"
 #include "engine/render_plan.h"
 #include "engine/window_shift.h"
 
@@ -36,6 +38,7 @@ void fill_mset_pixel_mirrored(int col, int row) {
 }
 
 int compute_mset() {
+    if (window_is_deep()) return compute_mset_deep();
     set_window_from_center();
     begin_computation();
     const int axis_row = shift_to_real_axis();
