@@ -95,11 +95,13 @@ void set_window_doubles(const ExactWindow& w) {
 }  // namespace
 
 bool window_is_deep() {
+    if (fig.maxx <= 0 || fig.maxy <= 0) return false;  // no screen geometry yet
     const ExactWindow w;
+    if (!mpfr_regular_p(w.dx.get())) return false;     // no window to speak of
     return w.spacing_exp() < w.magnitude() - resolution_margin_exp;
 }
 
-RowEnd set_up_deep_window() {
+void set_up_deep_geometry() {
     const ExactWindow w;
     deep.bits = w.magnitude() - w.spacing_exp() + guard_bits;
     deep.x_center = BigReal(deep.bits);
@@ -126,7 +128,10 @@ RowEnd set_up_deep_window() {
     mpfr_div(tolerance, tolerance, w.dx.get(), MPFR_RNDN);
     deep.period_tol_px = mpfr_get_d(tolerance, MPFR_RNDN);
     mpfr_clear(tolerance);
+}
 
+RowEnd set_up_deep_window() {
+    set_up_deep_geometry();
     // The orbits run past maxiter by the longest cycle search, so that a
     // pixel's search keeps the same reference steps as its escape stage.
     const int steps = fig.maxiter + (fig.maxperiod > 0 ? fig.maxperiod : 0) + 2;
@@ -147,4 +152,14 @@ void deep_pixel_point(double col, double row, BigReal& x, BigReal& y) {
     mpfr_add(x.get(), deep.x_center.get(), step.get(), MPFR_RNDN);
     mpfr_mul_d(step.get(), deep.dy.get(), deep.half_rows - row, MPFR_RNDN);
     mpfr_add(y.get(), deep.y_center.get(), step.get(), MPFR_RNDN);
+}
+
+void zoom_deep_window(int col, int row, int rows) {
+    set_up_deep_geometry();
+    BigReal x(deep.bits), y(deep.bits), height(deep.bits);
+    deep_pixel_point(col, row, x, y);
+    mpfr_mul_si(height.get(), deep.dy.get(), rows, MPFR_RNDN);
+    set_exact_field(ExactField::x_center, x);
+    set_exact_field(ExactField::y_center, y);
+    set_exact_field(ExactField::height, height);
 }

@@ -39,5 +39,13 @@ bool window_is_deep();
 // as the rows do. go_on when all is ready.
 RowEnd set_up_deep_window();
 
+// The window part of set_up_deep_window alone, for the tools over a deep
+// figure that was read rather than computed.
+void set_up_deep_geometry();
+
 // The exact point of pixel (col, row) of the deep window.
 void deep_pixel_point(double col, double row, BigReal& x, BigReal& y);
+
+// The zoom box's new figure over a deep window: centre at pixel (col, row),
+// height `rows` pixels, all exact.
+void zoom_deep_window(int col, int row, int rows);

@@ -49,9 +49,25 @@ double nearest_field_double(const BigReal& value) {
     return mpfr_sgn(value.get()) < 0 ? -tiny : tiny;
 }
 
+namespace {
+
+// The deep engines compute in doubles, which hold pixel spacings down to
+// about 1e-300: a height below that is taken as this one.
+const char* const deepest_height = "1e-300";
+
+bool below_deepest_height(ExactField field, const BigReal& value) {
+    if (field != ExactField::height) return false;
+    BigReal deepest(64);
+    deepest.set(std::string(deepest_height));
+    return mpfr_cmpabs(value.get(), deepest.get()) < 0 && !mpfr_zero_p(value.get());
+}
+
+}  // namespace
+
 bool set_exact_field(ExactField field, const std::string& decimal) {
     BigReal value(text_bits);
     if (!value.set(decimal)) return false;
+    if (below_deepest_height(field, value)) return set_exact_field(field, deepest_height);
     const double v = nearest_field_double(value);
     if (!std::isfinite(v) || std::fabs(v) > 1e300) return false;
     field_double(field) = v;
@@ -60,6 +76,10 @@ bool set_exact_field(ExactField field, const std::string& decimal) {
 }
 
 void set_exact_field(ExactField field, const BigReal& value) {
+    if (below_deepest_height(field, value)) {
+        set_exact_field(field, deepest_height);
+        return;
+    }
     field_double(field) = nearest_field_double(value);
     // bits * log10(2) digits and two more give the value back.
     text_of(field) = value.to_decimal(static_cast<int>(static_cast<double>(value.bits()) * 0.30103) + 2);
