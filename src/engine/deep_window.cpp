@@ -18,6 +18,9 @@ namespace {
 constexpr long resolution_margin_exp = 40;
 // Bits kept beyond those that tell neighbouring pixels apart.
 constexpr long guard_bits = 64;
+// The longest escape stage of a deep figure: its reference orbit takes 16
+// bytes a step (32 for a JSet), 16 MB at this bound.
+constexpr int most_deep_iterations = 1000000;
 // Orbit steps between keyboard polls while a reference orbit is computed.
 constexpr int steps_per_poll = 2000;
 
@@ -103,7 +106,11 @@ bool window_is_deep() {
 
 void set_up_deep_geometry() {
     const ExactWindow w;
-    deep.bits = w.magnitude() - w.spacing_exp() + guard_bits;
+    // A JSet orbit squares the offset of a start near the critical point,
+    // which then grows back by the same factor: its reference orbit needs
+    // the bits twice over.
+    const long pixel_bits = w.magnitude() - w.spacing_exp();
+    deep.bits = (fig.type == 'J' ? 2 * pixel_bits : pixel_bits) + guard_bits;
     deep.x_center = BigReal(deep.bits);
     deep.y_center = BigReal(deep.bits);
     deep.dx = BigReal(deep.bits);
@@ -134,7 +141,9 @@ RowEnd set_up_deep_window() {
     set_up_deep_geometry();
     // The orbits run past maxiter by the longest cycle search, so that a
     // pixel's search keeps the same reference steps as its escape stage.
-    const int steps = fig.maxiter + (fig.maxperiod > 0 ? fig.maxperiod : 0) + 2;
+    deep.maxiter = fig.maxiter < most_deep_iterations ? fig.maxiter : most_deep_iterations;
+    const int search = fig.maxperiod < 0 ? 0 : fig.maxperiod < 100000 ? fig.maxperiod : 100000;
+    const int steps = deep.maxiter + search + 2;
     const BigReal zero(deep.bits);
     if (fig.type != 'J')
         return compute_orbit(zero, zero, deep.x_center, deep.y_center, steps, deep.centre);
@@ -162,4 +171,16 @@ void zoom_deep_window(int col, int row, int rows) {
     set_exact_field(ExactField::x_center, x);
     set_exact_field(ExactField::y_center, y);
     set_exact_field(ExactField::height, height);
+}
+
+std::string exact_display_text(ExactField field, int min_digits, int max_digits) {
+    const ExactWindow w;
+    BigReal value(4200);
+    exact_field_value(field, value);
+    const long magnitude = mpfr_zero_p(value.get()) ? w.spacing_exp()
+                                                    : static_cast<long>(mpfr_get_exp(value.get()));
+    int digits = digits_for(magnitude, w.spacing_exp(), 2);
+    if (digits < min_digits) digits = min_digits;
+    if (digits > max_digits) digits = max_digits;
+    return value.to_decimal(digits);
 }

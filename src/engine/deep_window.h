@@ -4,9 +4,11 @@
 // (perturbation) start from its centre.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/big_real.h"
+#include "engine/exact_figure.h"
 #include "engine/render_plan.h"
 
 // An orbit of z^2 + c at high precision, rounded to doubles: z_0 .. z_last.
@@ -23,6 +25,7 @@ struct DeepWindow {
     double half_cols = 0.0, half_rows = 0.0;  // the centre in pixels: maxx / 2, maxy / 2
     double deriv_limit2_px = 0.0;  // deriv_limit2 for derivatives in pixels (times dx)
     double period_tol_px = 0.0;    // the cycle tolerance in pixels
+    int maxiter = 0;  // the figure's maxiter, at most a million
     // MSet: the orbit of 0 for c = centre. JSet: `centre` is the orbit of
     // the centre, `critical` that of 0, both for the figure's c.
     ReferenceOrbit centre, critical;
@@ -45,6 +48,11 @@ void set_up_deep_geometry();
 
 // The exact point of pixel (col, row) of the deep window.
 void deep_pixel_point(double col, double row, BigReal& x, BigReal& y);
+
+// A field of a deep figure for the screens: scientific notation with the
+// digits that tell neighbouring pixels apart (at least min_digits, at most
+// max_digits).
+std::string exact_display_text(ExactField field, int min_digits, int max_digits);
 
 // The zoom box's new figure over a deep window: centre at pixel (col, row),
 // height `rows` pixels, all exact.

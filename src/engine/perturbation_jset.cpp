@@ -19,7 +19,7 @@ int evaluate_jset_point_deep(int col, int row) {
     int m = 0;
     double x = reference->re[0] + er, y = reference->im[0] + ei;
     const double deriv_limit2 = deep.deriv_limit2_px;
-    const int maxiter = fig.maxiter;
+    const int maxiter = deep.maxiter;
     double dr = dx, di = 0.0;  // dz/dz0 times dx
     bool near_critical = x * x + y * y < near_critical2;
     for (int n = 0; n < maxiter; ++n) {

@@ -100,7 +100,7 @@ int evaluate_mset_point_deep(int col, int row) {
     const double* reference_re = deep.centre.re.data();
     const double* reference_im = deep.centre.im.data();
     const int last = deep.centre.last();
-    const int maxiter = fig.maxiter;
+    const int maxiter = deep.maxiter;
     int m = 0;
     double er = 0.0, ei = 0.0;  // the difference e
     double x = 0.0, y = 0.0;    // z = Z_m + e

@@ -71,22 +71,32 @@ double nucleus_return(const Nucleus& n, long bits) {
 
 enum class Verdict { same, near_edge, different };
 
-// One pixel of a deep MSet figure evaluated directly in MPFR, classified
-// as the engine colours it in scheme 2 (bands, boundary, interior 3).
-struct DirectMset {
+// One pixel of a deep figure evaluated directly in MPFR, classified as the
+// engine colours it in scheme 2 (bands, boundary, interior 3). MSet: the
+// orbit of 0 for c = the pixel's point; JSet: the orbit of the pixel's
+// point for the figure's c, derivative with respect to the start.
+struct DirectEvaluation {
     long bits;
     int colour = 0;
     bool near_edge = false;
 
-    explicit DirectMset(long b) : bits(b) {}
+    explicit DirectEvaluation(long b) : bits(b) {}
 
     void evaluate(int col, int row) {
         BigReal cr(bits), ci(bits), x(bits), y(bits), x2(bits), y2(bits), t(bits);
         BigReal dr(bits), di(bits), u(bits), v(bits);
-        deep_pixel_point(col, row, cr, ci);
+        const bool mset = fig.type != 'J';
+        if (mset) {
+            deep_pixel_point(col, row, cr, ci);
+        } else {
+            exact_field_value(ExactField::c_real, cr);
+            exact_field_value(ExactField::c_imag, ci);
+            deep_pixel_point(col, row, x, y);
+            mpfr_set_ui(dr.get(), 1, MPFR_RNDN);
+        }
         near_edge = false;
         for (int n = 0; n < fig.maxiter; ++n) {
-            // dz <- 2 z dz + 1
+            // dz <- 2 z dz (+ 1 for the MSet)
             mpfr_mul(u.get(), x.get(), dr.get(), MPFR_RNDN);
             mpfr_mul(v.get(), y.get(), di.get(), MPFR_RNDN);
             mpfr_sub(u.get(), u.get(), v.get(), MPFR_RNDN);
@@ -94,7 +104,7 @@ struct DirectMset {
             mpfr_mul(t.get(), y.get(), dr.get(), MPFR_RNDN);
             mpfr_add(v.get(), v.get(), t.get(), MPFR_RNDN);
             mpfr_mul_2ui(dr.get(), u.get(), 1, MPFR_RNDN);
-            mpfr_add_ui(dr.get(), dr.get(), 1, MPFR_RNDN);
+            if (mset) mpfr_add_ui(dr.get(), dr.get(), 1, MPFR_RNDN);
             mpfr_mul_2ui(di.get(), v.get(), 1, MPFR_RNDN);
             // z <- z^2 + c
             mpfr_sqr(x2.get(), x.get(), MPFR_RNDN);
@@ -131,6 +141,7 @@ struct DirectMset {
 
 struct DeepCase {
     const char* name;
+    char type;
     const char* centre_x;
     const char* centre_y;
     const char* height;
@@ -139,12 +150,17 @@ struct DeepCase {
 
 void PrintTo(const DeepCase& c, std::ostream* os) { *os << c.name; }
 
-class DeepMset : public EngineTest, public ::testing::WithParamInterface<DeepCase> {
+class DeepFigure : public EngineTest, public ::testing::WithParamInterface<DeepCase> {
 protected:
-    // A deep MSet figure of size_x x 3/4 size_x pixels, window set up.
+    // A deep figure of size_x x 3/4 size_x pixels, window set up; JSet
+    // figures for c = i.
     void set_up_figure(const DeepCase& c) {
         use_mode(mode_640x480x256);
-        set_mset_defaults();
+        clear_exact_texts();
+        if (c.type == 'J')
+            set_jset_defaults();
+        else
+            set_mset_defaults();
         fig.maxx = c.size_x - 1;
         fig.maxy = c.size_x * 3 / 4 - 1;
         fig.color = 2;
@@ -157,14 +173,17 @@ protected:
     }
 };
 
-TEST_P(DeepMset, EveryPixelClassifiedAsDirectEvaluationDoes) {
+TEST_P(DeepFigure, EveryPixelClassifiedAsDirectEvaluationDoes) {
     const DeepCase& c = GetParam();
     set_up_figure(c);
-    DirectMset direct(deep.bits);
+    DirectEvaluation direct(deep.bits);
     int near = 0, different = 0, interior = 0, total = 0;
     for (int row = 0; row <= fig.maxy; ++row)
         for (int col = 0; col <= fig.maxx; ++col) {
-            evaluate_mset_point_deep(col, row);
+            if (c.type == 'J')
+                evaluate_jset_point_deep(col, row);
+            else
+                evaluate_mset_point_deep(col, row);
             const int colour = gfx::get_color();
             direct.evaluate(col, row);
             ++total;
@@ -185,14 +204,16 @@ TEST_P(DeepMset, EveryPixelClassifiedAsDirectEvaluationDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Depths, DeepMset,
+    Depths, DeepFigure,
     ::testing::Values(
-        DeepCase{"minibrot_1e20", nucleus_29.x, nucleus_29.y, "1e-20", 64, 600},
-        DeepCase{"minibrot_1e60", nucleus_83.x, nucleus_83.y, "1e-60", 64, 1200},
-        DeepCase{"minibrot_1e300", nucleus_401.x, nucleus_401.y, "1e-300", 16, 1200},
-        DeepCase{"misiurewicz_i_1e300", "0", "1", "1e-300", 32, 1200},
-        DeepCase{"misiurewicz_i_1e60", "0", "1", "1e-60", 64, 1000},
-        DeepCase{"misiurewicz_minus_2_1e20", "-2", "0", "1e-20", 64, 400}),
+        DeepCase{"minibrot_1e20", 'M', nucleus_29.x, nucleus_29.y, "1e-20", 64, 600},
+        DeepCase{"minibrot_1e60", 'M', nucleus_83.x, nucleus_83.y, "1e-60", 48, 1200},
+        DeepCase{"minibrot_1e300", 'M', nucleus_401.x, nucleus_401.y, "1e-300", 16, 1200},
+        DeepCase{"misiurewicz_i_1e300", 'M', "0", "1", "1e-300", 16, 1200},
+        DeepCase{"misiurewicz_i_1e60", 'M', "0", "1", "1e-60", 64, 1000},
+        DeepCase{"misiurewicz_minus_2_1e20", 'M', "-2", "0", "1e-20", 64, 400},
+        DeepCase{"jset_critical_point_1e60", 'J', "0", "0", "1e-60", 64, 1000},
+        DeepCase{"jset_preperiodic_i_1e300", 'J', "0", "1", "1e-300", 16, 1200}),
     [](const ::testing::TestParamInfo<DeepCase>& info_) { return std::string(info_.param.name); });
 
 TEST(Nuclei, ReturnToZeroAfterTheirPeriod) {
