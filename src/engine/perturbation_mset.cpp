@@ -19,7 +19,7 @@ struct Perturbed {
     int m = 0;
     complex e;
     complex z() const { return {deep.centre.re[m] + e.real(), deep.centre.im[m] + e.imag()}; }
-    // One step of z^2 + c: e <- (2 Z_m + e) e + dc, then the rebase.
+    // One step of z^2 + c: e <- (2 Z_m + e) e + dc.
     void step(complex dc) {
         const complex reference(deep.centre.re[m], deep.centre.im[m]);
         e = (2.0 * reference + e) * e + dc;

@@ -62,12 +62,18 @@ void show_instructions(bool mset_figure) {
 }
 
 // Blanks the read-out band and writes a line in it, then returns to colour k.
+// A text with a newline (the exact point of a deep figure) takes two lines.
 void show_readout(const std::string& text, int colour) {
+    const size_t newline = text.find('\n');
+    const int lines = newline == std::string::npos ? 1 : 2;
     gfx::set_color(0);
     gfx::rectangle(gfx::Fill::interior, 0, 0, static_cast<gfx::coord>(fig.maxx),
-                   static_cast<gfx::coord>(2 * char_height));
+                   static_cast<gfx::coord>((lines + 1) * char_height));
     gfx::set_color(2);
-    gfx::draw_vector_text(0, char_height, text.c_str());
+    gfx::draw_vector_text(0, char_height, text.substr(0, newline).c_str());
+    if (lines == 2)
+        gfx::draw_vector_text(0, static_cast<gfx::coord>(2 * char_height),
+                              text.substr(newline + 1).c_str());
     gfx::set_color(colour);
 }
 
@@ -88,7 +94,7 @@ std::string deep_coordinates_text(const MeasureCursor& c) {
         return digits_for(mpfr_zero_p(v.get()) ? spacing : static_cast<long>(mpfr_get_exp(v.get())),
                           spacing, 2);
     };
-    return " x = " + x.to_decimal(digits(x)) + "   y = " + y.to_decimal(digits(y));
+    return " x = " + x.to_decimal(digits(x)) + "\n y = " + y.to_decimal(digits(y));
 }
 
 std::string coordinates_text(const MeasureCursor& c) {
