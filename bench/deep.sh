@@ -22,7 +22,7 @@ y35=0.999999999999796070581975553846954427088557894781083248357739
 run_tavix() {  # name loc maxiter
     printf 'type M\nloc %s\nmaxi %s\nmaxp 10\ncolor 2\nmode 6\nname %s\n' "$2" "$3" "$1" > "$1.CMD"
     /usr/bin/time -f '%e %M' -o "$1.time" env TAVIX_VIDEO=headless "$tavix" "&$1.CMD" > /dev/null 2>&1
-    awk '{printf "%.2f %.1f", $1, $2 / 1024}' "$1.time"
+    awk '{printf "%.2f %.1f\n", $1, $2 / 1024}' "$1.time"
 }
 
 echo "figure                          tavix s   peak MB"

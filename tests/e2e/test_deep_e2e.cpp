@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "e2e/figure_bytes.h"
+#include "engine/big_real.h"
 #include "files/figure_extension.h"
 #include "test_figure_support.h"
 
@@ -91,6 +93,45 @@ TEST(DeepFigure, KeepsItsExactWindowThroughFilesViewerAndCommandFiles) {
     run = run_tavix(again, "", {"&CMD_0.CMD"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(without_runtime(again.read("B.BMP")) == without_runtime(first)) << "rerun differs";
+}
+
+// The value of `name` in a figure file's extension, empty without one.
+std::string extension_value(const std::string& bytes, const std::string& name) {
+    const size_t at = bytes.find("\n" + name + " ", figure_header_bytes + block_bytes);
+    if (at == std::string::npos) return "";
+    const size_t start = at + name.size() + 2;
+    return bytes.substr(start, bytes.find('\n', start) - start);
+}
+
+// |text - (base + pixels * spacing)| in units of the spacing.
+double pixels_off(const std::string& text, const char* base, double pixels, const char* spacing) {
+    BigReal got(400), expected(400), step(400);
+    if (!got.set(text)) return 1e300;
+    expected.set(std::string(base));
+    step.set(std::string(spacing));
+    BigReal offset = step;
+    mpfr_mul_d(offset.get(), step.get(), pixels, MPFR_RNDN);
+    mpfr_add(expected.get(), expected.get(), offset.get(), MPFR_RNDN);
+    mpfr_sub(got.get(), got.get(), expected.get(), MPFR_RNDN);
+    mpfr_div(got.get(), got.get(), step.get(), MPFR_RNDN);
+    return std::fabs(got.to_double());
+}
+
+// The zoom box accepted at once over the stored deep figure: the new
+// figure's centre is the exact point of the box's centre pixel (319, 239),
+// half a pixel left of and above the old centre, and its height 119 rows.
+TEST(DeepFigure, TheZoomBoxKeepsEveryDigit) {
+    ScratchDir dir;
+    write_config(dir);
+    dir.write("D.BMP", batch_figure(dir, "D"));
+    const RunResult run = run_tavix(dir, "21<Enter>x<F4><Enter><Enter>x<F3>Z<Enter>xx<F7><Esc>7");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string zoomed = dir.read("Z.BMP");
+    const char* dx = "2.0865936358372456964006259780907668231611893583724569640062597809e-33";
+    const char* dy = "2.0876826722338204592901878914405010438413361169102296450939457202e-33";
+    EXPECT_LT(pixels_off(extension_value(zoomed, "x_center"), "1.23e-32", -0.5, dx), 1e-9);
+    EXPECT_LT(pixels_off(extension_value(zoomed, "y_center"), "1.0000000000000000000000000000000456", 0.5, dy), 1e-9);
+    EXPECT_LT(pixels_off(extension_value(zoomed, "height"), "0", 119, dy), 1e-9);
 }
 
 }  // namespace

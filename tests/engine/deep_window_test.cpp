@@ -81,4 +81,17 @@ TEST_F(DeepWindowTest, HeightsBelowTheDeepestAreBounded) {
     EXPECT_EQ(fig.height, 1e-300);
 }
 
+// maxiter and maxperiod at their limits: the reference orbit stays bounded
+// (a million steps and the longest search), and setting it up ends.
+TEST_F(DeepWindowTest, IterationLimitsAtDepthAreBounded) {
+    fig.maxiter = 2147483647;
+    fig.maxperiod = 2147483647;
+    ASSERT_TRUE(set_exact_field(ExactField::y_center, "1"));
+    ASSERT_TRUE(set_exact_field(ExactField::x_center, "0"));
+    ASSERT_TRUE(set_exact_field(ExactField::height, "1e-20"));
+    ASSERT_EQ(set_up_deep_window(), RowEnd::go_on);
+    EXPECT_EQ(deep.maxiter, 1000000);
+    EXPECT_LE(deep.centre.re.size(), 1100003u);
+}
+
 }  // namespace
