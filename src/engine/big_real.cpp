@@ -38,6 +38,21 @@ std::string BigReal::to_decimal(int digits) const {
     return text.data();
 }
 
+void BigOrbit::step(const BigReal& cr, const BigReal& ci) {
+    mpfr_sqr(x2.get(), x.get(), MPFR_RNDN);
+    mpfr_sqr(y2.get(), y.get(), MPFR_RNDN);
+    mpfr_mul(t.get(), x.get(), y.get(), MPFR_RNDN);
+    mpfr_mul_2ui(t.get(), t.get(), 1, MPFR_RNDN);
+    mpfr_add(y.get(), t.get(), ci.get(), MPFR_RNDN);
+    mpfr_sub(x.get(), x2.get(), y2.get(), MPFR_RNDN);
+    mpfr_add(x.get(), x.get(), cr.get(), MPFR_RNDN);
+}
+
+double BigOrbit::norm() const {
+    const double re = x.to_double(), im = y.to_double();
+    return re * re + im * im;
+}
+
 namespace {
 
 size_t skip_digits(const std::string& text, size_t i) {

@@ -28,6 +28,14 @@ private:
     mpfr_t value_;
 };
 
+// A point of an orbit of z^2 + c in many bits, with room for one step.
+struct BigOrbit {
+    BigReal x, y, x2, y2, t;
+    explicit BigOrbit(long bits) : x(bits), y(bits), x2(bits), y2(bits), t(bits) {}
+    void step(const BigReal& cr, const BigReal& ci);
+    double norm() const;  // |z|^2 as a double
+};
+
 // Longest decimal that a figure takes whole: a sound bound on the digits a
 // command file or a figure file may hand over.
 constexpr size_t longest_exact_decimal = 1200;

@@ -15,26 +15,10 @@ constexpr int settling_steps = 10000;
 constexpr int longest_period = 1000;
 constexpr double wander2 = 10.0;
 
-struct BigOrbit {
-    BigReal x, y, x2, y2, t;
-    explicit BigOrbit(long bits) : x(bits), y(bits), x2(bits), y2(bits), t(bits) {}
-    void step(const BigReal& cr, const BigReal& ci) {
-        mpfr_sqr(x2.get(), x.get(), MPFR_RNDN);
-        mpfr_sqr(y2.get(), y.get(), MPFR_RNDN);
-        mpfr_mul(t.get(), x.get(), y.get(), MPFR_RNDN);
-        mpfr_mul_2ui(t.get(), t.get(), 1, MPFR_RNDN);
-        mpfr_add(y.get(), t.get(), ci.get(), MPFR_RNDN);
-        mpfr_sub(x.get(), x2.get(), y2.get(), MPFR_RNDN);
-        mpfr_add(x.get(), x.get(), cr.get(), MPFR_RNDN);
-    }
-    double norm() const {
-        const double re = x.to_double(), im = y.to_double();
-        return re * re + im * im;
-    }
-};
 
-// Settling: false when the orbit escaped or its derivative passed the
-// limit; `plus` is 1 for the derivative with respect to c, 0 for z0.
+// Settling: -1 when the derivative passed the limit, -2 when the orbit
+// escaped, else 0; `plus` is 1 for the derivative with respect to c, 0 for
+// the derivative with respect to z0.
 int settle(BigOrbit& z, const BigReal& cr, const BigReal& ci, double dr, double plus) {
     double di = 0.0;
     for (int n = 0; n < settling_steps; ++n) {

@@ -53,21 +53,14 @@ struct ExactWindow {
 // each rounded into `orbit`. Polls the keyboard now and then.
 RowEnd compute_orbit(const BigReal& z0r, const BigReal& z0i, const BigReal& cr,
                      const BigReal& ci, int steps, ReferenceOrbit& orbit) {
-    const long bits = deep.bits;
-    BigReal x(bits), y(bits), x2(bits), y2(bits), t(bits);
-    mpfr_set(x.get(), z0r.get(), MPFR_RNDN);
-    mpfr_set(y.get(), z0i.get(), MPFR_RNDN);
-    orbit.re.assign(1, x.to_double());
-    orbit.im.assign(1, y.to_double());
+    BigOrbit z(deep.bits);
+    mpfr_set(z.x.get(), z0r.get(), MPFR_RNDN);
+    mpfr_set(z.y.get(), z0i.get(), MPFR_RNDN);
+    orbit.re.assign(1, z.x.to_double());
+    orbit.im.assign(1, z.y.to_double());
     for (int n = 0; n < steps; ++n) {
-        mpfr_sqr(x2.get(), x.get(), MPFR_RNDN);
-        mpfr_sqr(y2.get(), y.get(), MPFR_RNDN);
-        mpfr_mul(t.get(), x.get(), y.get(), MPFR_RNDN);
-        mpfr_mul_2ui(t.get(), t.get(), 1, MPFR_RNDN);
-        mpfr_add(y.get(), t.get(), ci.get(), MPFR_RNDN);
-        mpfr_sub(x.get(), x2.get(), y2.get(), MPFR_RNDN);
-        mpfr_add(x.get(), x.get(), cr.get(), MPFR_RNDN);
-        const double re = x.to_double(), im = y.to_double();
+        z.step(cr, ci);
+        const double re = z.x.to_double(), im = z.y.to_double();
         orbit.re.push_back(re);
         orbit.im.push_back(im);
         if (re * re + im * im >= escape_bound) break;

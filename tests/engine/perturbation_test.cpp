@@ -54,19 +54,12 @@ const Nucleus nucleus_401{401,
 
 // |z_p(c)| for the nucleus, which Newton drove to 0: the orbit of 0 returns.
 double nucleus_return(const Nucleus& n, long bits) {
-    BigReal cr(bits), ci(bits), x(bits), y(bits), x2(bits), y2(bits), t(bits);
+    BigReal cr(bits), ci(bits);
     cr.set(std::string(n.x));
     ci.set(std::string(n.y));
-    for (int k = 0; k < n.period; ++k) {
-        mpfr_sqr(x2.get(), x.get(), MPFR_RNDN);
-        mpfr_sqr(y2.get(), y.get(), MPFR_RNDN);
-        mpfr_mul(t.get(), x.get(), y.get(), MPFR_RNDN);
-        mpfr_mul_2ui(t.get(), t.get(), 1, MPFR_RNDN);
-        mpfr_add(y.get(), t.get(), ci.get(), MPFR_RNDN);
-        mpfr_sub(x.get(), x2.get(), y2.get(), MPFR_RNDN);
-        mpfr_add(x.get(), x.get(), cr.get(), MPFR_RNDN);
-    }
-    return std::hypot(x.to_double(), y.to_double());
+    BigOrbit z(bits);
+    for (int k = 0; k < n.period; ++k) z.step(cr, ci);
+    return std::sqrt(z.norm());
 }
 
 enum class Verdict { same, near_edge, different };
