@@ -9,7 +9,6 @@
 
 #include "engine/deep_period.h"
 #include "engine/deep_window.h"
-#include "engine/exact_figure.h"
 #include "engine/figure_state.h"
 #include "engine/period.h"
 #include "explore/figure_screen.h"
@@ -81,14 +80,10 @@ double point_x(const MeasureCursor& c) { return fig.xmin + c.px * fig.dx; }
 double point_y(const MeasureCursor& c) { return fig.ymax - c.py * fig.dy; }
 
 // Over a deep window the exact point, with digits enough to tell
-// neighbouring pixels apart.
-void exact_point(const MeasureCursor& c, BigReal& x, BigReal& y) {
-    deep_pixel_point(c.px, c.py, x, y);
-}
-
+// neighbouring pixels apart, x and y on lines of their own.
 std::string deep_coordinates_text(const MeasureCursor& c) {
     BigReal x(deep.bits), y(deep.bits);
-    exact_point(c, x, y);
+    deep_pixel_point(c.px, c.py, x, y);
     const long spacing = static_cast<long>(mpfr_get_exp(deep.dx.get()));
     const auto digits = [spacing](const BigReal& v) {
         return digits_for(mpfr_zero_p(v.get()) ? spacing : static_cast<long>(mpfr_get_exp(v.get())),
@@ -140,7 +135,7 @@ int measure_figure() {
         if (action == MeasureAction::make_jset) {
             if (window_is_deep()) {
                 BigReal x(deep.bits), y(deep.bits);
-                exact_point(cursor, x, y);
+                deep_pixel_point(cursor.px, cursor.py, x, y);
                 set_exact_field(ExactField::c_real, x);
                 set_exact_field(ExactField::c_imag, y);
             } else {
