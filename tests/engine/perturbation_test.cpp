@@ -233,4 +233,16 @@ TEST_F(EngineTest, MinibrotNucleusAtDepthHasItsPeriod) {
     EXPECT_EQ(find_mset_period_deep(0, 0), -1);  // the corners lie outside the minibrot
 }
 
+// The JSet of that nucleus at depth 1e-20 around its critical point: the
+// orbit of the exact point falls on the superattracting cycle of period 55.
+TEST_F(EngineTest, JsetPeriodAtDepthFollowsTheExactPoint) {
+    use_mode(mode_640x480x256);
+    set_jset_defaults();
+    ASSERT_TRUE(set_exact_field(ExactField::c_real, nucleus_55.x));
+    ASSERT_TRUE(set_exact_field(ExactField::c_imag, nucleus_55.y));
+    ASSERT_TRUE(set_exact_field(ExactField::height, "1e-20"));
+    ASSERT_EQ(set_up_deep_window(), RowEnd::go_on);
+    EXPECT_EQ(find_c_period_deep(fig.maxx / 2, fig.maxy / 2), 55);
+}
+
 }  // namespace
