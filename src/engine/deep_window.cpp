@@ -136,7 +136,7 @@ RowEnd set_up_deep_window() {
     // pixel's search keeps the same reference steps as its escape stage.
     deep.maxiter = fig.maxiter < most_deep_iterations ? fig.maxiter : most_deep_iterations;
     const int search = fig.maxperiod < 0 ? 0 : fig.maxperiod < 100000 ? fig.maxperiod : 100000;
-    const int steps = deep.maxiter + search + 2;
+    const int steps = (deep.maxiter > 0 ? deep.maxiter : 0) + search + 2;
     const BigReal zero(deep.bits);
     if (fig.type != 'J')
         return compute_orbit(zero, zero, deep.x_center, deep.y_center, steps, deep.centre);

@@ -92,6 +92,11 @@ TEST_F(DeepWindowTest, IterationLimitsAtDepthAreBounded) {
     ASSERT_EQ(set_up_deep_window(), RowEnd::go_on);
     EXPECT_EQ(deep.maxiter, 1000000);
     EXPECT_LE(deep.centre.re.size(), 1100003u);
+
+    fig.maxiter = -5;  // no escape stage; the cycle search still has its reference
+    fig.maxperiod = 30;
+    ASSERT_EQ(set_up_deep_window(), RowEnd::go_on);
+    EXPECT_GE(deep.centre.last(), 32);
 }
 
 }  // namespace
