@@ -9,7 +9,8 @@
 #   time and peak memory (goal: under 64 MB), and a shallow figure of the
 #   double engine for comparison.
 # Times are wall clock and CPU (user + system) seconds of the whole process.
-# Usage: bench/deep.sh [build dir]   (a Release build)
+# Usage: bench/deep.sh [build dir]   (a Release build; needs /usr/bin/time,
+# Debian package `time`)
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 tavix="$build/tavix"
@@ -48,7 +49,8 @@ if command -v fractalnow > /dev/null; then
             -r f.render -x 1024 -y 768 -o f.ppm > fractalnow.log 2>&1; then
         read -r tf cf < <(awk '{printf "%.2f %.2f\n", $1, $2 + $3}' f.time)
         printf '%-34s %8s %8s\n' "fractalnow -l mp 1e-25, maxiter 3000" "$tf" "$cf"
-        echo "tavix is $(echo "scale=1; $tf / $t25" | bc)x faster (wall), $(echo "scale=1; $cf / $c25" | bc)x (CPU)"
+        awk -v tf="$tf" -v cf="$cf" -v t="$t25" -v c="$c25" \
+            'BEGIN { printf "tavix is %.1fx faster (wall), %.1fx (CPU)\n", tf / t, cf / c }'
     else
         echo "fractalnow failed:"; cat fractalnow.log
     fi
