@@ -1,7 +1,7 @@
 // Iterations per second of the deep MSet engine (perturbation around a
 // reference orbit) against the double engine: one interior point, which
 // runs all maxiter steps of the escape stage, inside the period-3
-// component at heights 1e-50, 1e-100 and 1e-300 and, for the double
+// component at heights 1e-50, 1e-100, 1e-300 and 1e-400 and, for the double
 // engine, at height 1. Counter `iterations_per_s`; the deep runs also
 // report `slowdown` against the double run of the same process.
 #include <benchmark/benchmark.h>
@@ -75,4 +75,5 @@ BENCHMARK(DoubleEngine)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DeepEngine, height_1e50, "1e-50")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DeepEngine, height_1e100, "1e-100")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DeepEngine, height_1e300, "1e-300")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DeepEngine, height_1e400, "1e-400")->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

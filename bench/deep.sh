@@ -4,7 +4,8 @@
 #   (maxiter 3000, maxperiod 40), by tavix's batch mode and by
 #   `fractalnow -l mp` (128-bit multiple precision floats, all cores;
 #   skipped when fractalnow is not installed);
-# - figures next to the Misiurewicz point i at 1e-50, 1e-100 and 1e-300 with
+# - figures next to the Misiurewicz point i at 1e-50, 1e-100, 1e-300 and,
+#   beyond the double range, 1e-400 with
 #   maxiter 100000 (their reference orbits run the whole 100000 steps), with
 #   time and peak memory (goal: under 64 MB), and a shallow figure of the
 #   double engine for comparison.
@@ -32,7 +33,7 @@ run_tavix() {  # name loc maxiter
 echo "figure (1024 x 768)                 wall s    CPU s   peak MB"
 read -r t25 c25 m25 < <(run_tavix D25 "$x35 $y35 1e-25" 3000)
 printf '%-34s %8s %8s %9s\n' "minibrot 1e-25, maxiter 3000" "$t25" "$c25" "$m25"
-for depth in 1e-50 1e-100 1e-300; do
+for depth in 1e-50 1e-100 1e-300 1e-400; do
     read -r t c m < <(run_tavix "D${depth#1e-}" "0 1 $depth" 100000)
     printf '%-34s %8s %8s %9s\n' "Misiurewicz i $depth, maxiter 1e5" "$t" "$c" "$m"
 done

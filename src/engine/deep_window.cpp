@@ -21,6 +21,9 @@ constexpr long guard_bits = 64;
 // The longest escape stage of a deep figure: its reference orbit takes 16
 // bytes a step (32 for a JSet), 16 MB at this bound.
 constexpr int most_deep_iterations = 1000000;
+// Pixel spacings below 2^-960 (about 1e-289) are kept scaled in the
+// engines, their squares and products would leave the double range.
+constexpr long lowest_plain_spacing_exp = -960;
 // Orbit steps between keyboard polls while a reference orbit is computed.
 constexpr int steps_per_poll = 2000;
 
@@ -114,6 +117,13 @@ void set_up_deep_geometry() {
     mpfr_div_si(deep.dy.get(), w.height.get(), fig.maxy, MPFR_RNDN);
     deep.dx_px = deep.dx.to_double();
     deep.dy_px = deep.dy.to_double();
+    deep.scale_exp = w.spacing_exp() < lowest_plain_spacing_exp ? static_cast<int>(w.spacing_exp()) : 0;
+    deep.scale.set(deep.scale_exp);
+    long exponent = 0;
+    deep.dx_scaled = mpfr_get_d_2exp(&exponent, deep.dx.get(), MPFR_RNDN);
+    deep.dx_scaled = std::ldexp(deep.dx_scaled, static_cast<int>(exponent) - deep.scale_exp);
+    deep.dy_scaled = mpfr_get_d_2exp(&exponent, deep.dy.get(), MPFR_RNDN);
+    deep.dy_scaled = std::ldexp(deep.dy_scaled, static_cast<int>(exponent) - deep.scale_exp);
     deep.half_cols = fig.maxx / 2.0;
     deep.half_rows = fig.maxy / 2.0;
     set_window_doubles(w);
@@ -176,4 +186,10 @@ std::string exact_display_text(ExactField field, int min_digits, int max_digits)
     if (digits < min_digits) digits = min_digits;
     if (digits > max_digits) digits = max_digits;
     return value.to_decimal(digits);
+}
+
+void PowerOfTwo::set(int e) {
+    exp = e;
+    a = std::ldexp(1.0, e / 2);
+    b = std::ldexp(1.0, e - e / 2);
 }

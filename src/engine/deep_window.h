@@ -4,6 +4,7 @@
 // (perturbation) start from its centre.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,25 @@ struct ReferenceOrbit {
     int last() const { return static_cast<int>(re.size()) - 1; }
 };
 
+// v * 2^exp for a fixed, negative exp: two multiplications by powers of
+// two that doubles hold (much faster than ldexp), ldexp beyond them.
+struct PowerOfTwo {
+    int exp = 0;
+    double a = 1.0, b = 1.0;  // 2^(exp / 2) and 2^(exp - exp / 2)
+    void set(int e);
+    double times(double v) const { return exp >= -2044 ? v * a * b : std::ldexp(v, exp); }
+};
+
 struct DeepWindow {
     long bits = 64;                      // precision of the window and orbits
     BigReal x_center{64}, y_center{64};  // the reference point, exact
     BigReal dx{64}, dy{64};              // pixel spacing, exact
     double dx_px = 0.0, dy_px = 0.0;     // the spacing as doubles
+    // Below the double range the spacing is dx_scaled * 2^scale_exp (and
+    // dy_scaled * 2^scale_exp); scale_exp is 0 where doubles hold it.
+    int scale_exp = 0;
+    PowerOfTwo scale;  // 2^scale_exp
+    double dx_scaled = 0.0, dy_scaled = 0.0;
     double half_cols = 0.0, half_rows = 0.0;  // the centre in pixels: maxx / 2, maxy / 2
     double deriv_limit2_px = 0.0;  // deriv_limit2 for derivatives in pixels (times dx)
     double period_tol_px = 0.0;    // the cycle tolerance in pixels

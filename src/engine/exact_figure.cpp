@@ -51,14 +51,17 @@ double nearest_field_double(const BigReal& value) {
 
 namespace {
 
-// The deep engines compute in doubles, which hold pixel spacings down to
-// about 1e-300: a height below that is taken as this one.
-const char* const deepest_height = "1e-300";
+// The deepest window: an MSet's reference orbit then takes some 3400 bits.
+// A JSet orbit squares the offset of a start next to the critical point,
+// which below the double range the scaled differences cannot hold, so its
+// windows stop where doubles still hold the spacing. A height below the
+// deepest is taken as the deepest.
+const char* deepest_height() { return fig.type == 'J' ? "1e-300" : "1e-1000"; }
 
 bool below_deepest_height(ExactField field, const BigReal& value) {
     if (field != ExactField::height) return false;
     BigReal deepest(64);
-    deepest.set(std::string(deepest_height));
+    deepest.set(std::string(deepest_height()));
     return mpfr_cmpabs(value.get(), deepest.get()) < 0 && !mpfr_zero_p(value.get());
 }
 
@@ -67,7 +70,7 @@ bool below_deepest_height(ExactField field, const BigReal& value) {
 bool set_exact_field(ExactField field, const std::string& decimal) {
     BigReal value(text_bits);
     if (!value.set(decimal)) return false;
-    if (below_deepest_height(field, value)) return set_exact_field(field, deepest_height);
+    if (below_deepest_height(field, value)) return set_exact_field(field, deepest_height());
     const double v = nearest_field_double(value);
     if (!std::isfinite(v) || std::fabs(v) > 1e300) return false;
     field_double(field) = v;
@@ -77,7 +80,7 @@ bool set_exact_field(ExactField field, const std::string& decimal) {
 
 void set_exact_field(ExactField field, const BigReal& value) {
     if (below_deepest_height(field, value)) {
-        set_exact_field(field, deepest_height);
+        set_exact_field(field, deepest_height());
         return;
     }
     field_double(field) = nearest_field_double(value);

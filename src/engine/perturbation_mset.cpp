@@ -55,7 +55,9 @@ int find_cycle(const Perturbed& r0, complex dc) {
         const complex gap(deep.centre.re[w.m] - deep.centre.re[r0.m] + (w.e.real() - r0.e.real()),
                           deep.centre.im[w.m] - deep.centre.im[r0.m] + (w.e.imag() - r0.e.imag()));
         if (std::norm(gap) > 10.0) return -(i + 3);
-        const double gap_px2 = std::norm(gap / deep.dx_px);
+        const complex gap_px(std::ldexp(gap.real(), -deep.scale_exp) / deep.dx_scaled,
+                             std::ldexp(gap.imag(), -deep.scale_exp) / deep.dx_scaled);
+        const double gap_px2 = std::norm(gap_px);
         if (gap_px2 < deep.period_tol_px * deep.period_tol_px) break;
         if (std::norm(a) < 0.95 && gap_px2 < 1.0) break;
         w.rebase_if_needed();
@@ -91,9 +93,74 @@ int evaluate_interior(const Perturbed& r0, complex dc) {
     return radius_of(gap / std::abs(f + d * b / (1.0 - a)) / 4.0);
 }
 
-}  // namespace
+// Where an escape stage stands: step n, reference step m, the difference e
+// and the derivative dz/dc times dx.
+struct EscapeState {
+    int n = 0, m = 0;
+    double er = 0.0, ei = 0.0, dr = 0.0, di = 0.0;
+};
 
-int evaluate_mset_point_deep(int col, int row) {
+// Below the double range (windows deeper than about 1e-290) the difference
+// and the derivative start as numbers too small for a double: they are
+// kept divided by 2^scale_exp until both have grown into the range, then
+// handed to the plain steps in `state`. Returns the radius when the pixel
+// was decided here, else -1. An orbit still this close to the reference
+// after maxiter steps is interior, without a disk.
+int tiny_steps(int col, int row, EscapeState& state) {
+    const int scale = deep.scale_exp;
+    const double dcr = (col - deep.half_cols) * deep.dx_scaled;
+    const double dci = (deep.half_rows - row) * deep.dy_scaled;
+    const double* reference_re = deep.centre.re.data();
+    const double* reference_im = deep.centre.im.data();
+    const int last = deep.centre.last();
+    constexpr double in_range = 1e-290;
+    int m = 0;
+    double er = 0.0, ei = 0.0, dr = 0.0, di = 0.0;  // e and dz/dc dx, both over 2^scale
+    for (int n = 0; n < deep.maxiter; ++n) {
+        double x = reference_re[m] + deep.scale.times(er);
+        double y = reference_im[m] + deep.scale.times(ei);
+        const double t = 2.0 * (x * dr - y * di) + deep.dx_scaled;
+        di = 2.0 * (x * di + y * dr);
+        dr = t;
+        const double ar = 2.0 * reference_re[m] + deep.scale.times(er);
+        const double ai = 2.0 * reference_im[m] + deep.scale.times(ei);
+        const double u = ar * er - ai * ei + dcr;
+        ei = ar * ei + ai * er + dci;
+        er = u;
+        ++m;
+        const double e_re = deep.scale.times(er), e_im = deep.scale.times(ei);
+        x = reference_re[m] + e_re;
+        y = reference_im[m] + e_im;
+        const double d_re = deep.scale.times(dr), d_im = deep.scale.times(di);
+        const double dz2 = d_re * d_re + d_im * d_im;
+        if (dz2 > deep.deriv_limit2_px) {
+            set_point_colour(colour_boundary);
+            return 0;
+        }
+        const double e = x * x + y * y;
+        if (e >= escape_bound) {
+            const double log_e = std::log(e);
+            const double p = std::sqrt(e * (log_e * log_e) / dz2) / 4.0;
+            return colour_escaped_point(fig.color == 6 ? 1 : fig.color, p, n, y, true);
+        }
+        if (m == last) {  // rebase onto the orbit of 0: e / 2^scale becomes z / 2^scale
+            er += std::ldexp(reference_re[m], -scale);
+            ei += std::ldexp(reference_im[m], -scale);
+            m = 0;
+        }
+        const double e_size = std::fabs(e_re) + std::fabs(e_im);
+        const double d_size = std::fabs(d_re) + std::fabs(d_im);
+        if (e_size > in_range && d_size > in_range) {
+            state = {n + 1, m, deep.scale.times(er), deep.scale.times(ei), d_re, d_im};
+            return -1;
+        }
+    }
+    set_point_colour(colour_interior);
+    return 0;
+}
+
+// The steps of the escape stage from `state` on, and the interior stage.
+int plain_steps(int col, int row, EscapeState state) {
     const complex dc = pixel_offset(col, row);
     const double dcr = dc.real(), dci = dc.imag(), dx = deep.dx_px;
     const double deriv_limit2 = deep.deriv_limit2_px;
@@ -101,11 +168,11 @@ int evaluate_mset_point_deep(int col, int row) {
     const double* reference_im = deep.centre.im.data();
     const int last = deep.centre.last();
     const int maxiter = deep.maxiter;
-    int m = 0;
-    double er = 0.0, ei = 0.0;  // the difference e
-    double x = 0.0, y = 0.0;    // z = Z_m + e
-    double dr = 0.0, di = 0.0;  // dz/dc times dx
-    for (int n = 0; n < maxiter; ++n) {
+    int m = state.m;
+    double er = state.er, ei = state.ei;  // the difference e
+    double x = reference_re[m] + er, y = reference_im[m] + ei;  // z = Z_m + e
+    double dr = state.dr, di = state.di;  // dz/dc times dx
+    for (int n = state.n; n < maxiter; ++n) {
         // dz <- 2 z dz + dx from the z of before the step.
         const double t = 2.0 * (x * dr - y * di) + dx;
         di = 2.0 * (x * di + y * dr);
@@ -139,4 +206,15 @@ int evaluate_mset_point_deep(int col, int row) {
     settled.m = m;
     settled.e = complex(er, ei);
     return evaluate_interior(settled, dc);
+}
+
+}  // namespace
+
+int evaluate_mset_point_deep(int col, int row) {
+    EscapeState state;
+    if (deep.scale_exp != 0) {
+        const int radius = tiny_steps(col, row, state);
+        if (radius >= 0) return radius;
+    }
+    return plain_steps(col, row, state);
 }

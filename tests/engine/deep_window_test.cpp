@@ -1,6 +1,7 @@
 // The deep window: when it takes over, the exact values it keeps, and the
 // zoom box's new window computed from them.
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/deep_window.h"
@@ -77,8 +78,12 @@ TEST_F(DeepWindowTest, ZoomBoxGivesTheExactPointOfItsCentre) {
 
 TEST_F(DeepWindowTest, HeightsBelowTheDeepestAreBounded) {
     ASSERT_TRUE(set_exact_field(ExactField::height, "1e-5000"));
+    EXPECT_EQ(exact_field_text(ExactField::height), "1e-1000");
+    // Below the double range the header keeps the smallest positive double.
+    EXPECT_EQ(fig.height, std::numeric_limits<double>::denorm_min());
+    fig.type = 'J';  // JSet windows stop where doubles hold the spacing
+    ASSERT_TRUE(set_exact_field(ExactField::height, "1e-400"));
     EXPECT_EQ(exact_field_text(ExactField::height), "1e-300");
-    EXPECT_EQ(fig.height, 1e-300);
 }
 
 // maxiter and maxperiod at their limits: the reference orbit stays bounded

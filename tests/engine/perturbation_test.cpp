@@ -1,6 +1,7 @@
 // The deep engines against direct evaluation of every pixel in MPFR, on
 // small windows around minibrot nuclei (found by Newton's method in high
-// precision) and Misiurewicz points, at depths 1e-20, 1e-60 and 1e-300.
+// precision) and Misiurewicz points, at depths 1e-20, 1e-60, 1e-300 and,
+// beyond the double range, 1e-400.
 // Pixels whose value lies within a tolerance of a band edge, the boundary
 // threshold or the derivative limit may differ; their share is reported.
 #include <cmath>
@@ -203,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeepCase{"minibrot_1e60", 'M', nucleus_83.x, nucleus_83.y, "1e-60", 48, 1200},
         DeepCase{"minibrot_1e300", 'M', nucleus_401.x, nucleus_401.y, "1e-300", 16, 1200},
         DeepCase{"misiurewicz_i_1e300", 'M', "0", "1", "1e-300", 16, 1200},
+        DeepCase{"misiurewicz_i_1e400", 'M', "0", "1", "1e-400", 16, 1500},
         DeepCase{"misiurewicz_i_1e60", 'M', "0", "1", "1e-60", 64, 1000},
         DeepCase{"misiurewicz_minus_2_1e20", 'M', "-2", "0", "1e-20", 64, 400},
         DeepCase{"jset_critical_point_1e60", 'J', "0", "0", "1e-60", 64, 1000},

@@ -3,6 +3,7 @@
 // or is malformed; and the exact values of command files.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/deep_window.h"
@@ -133,9 +134,12 @@ TEST_F(ExactCommandFile, BadValuesCountByTheirPrefixAsBefore) {
 }
 
 TEST_F(ExactCommandFile, HeightsBelowTheDeepestAreTakenAsIt) {
-    ASSERT_EQ(read("loc 0 1 1e-400\n"), 0);
-    EXPECT_EQ(exact_field_text(ExactField::height), "1e-300");
-    EXPECT_EQ(fig.height, 1e-300);
+    ASSERT_EQ(read("type M\nloc 0 1 1e-4000\n"), 0);
+    EXPECT_EQ(exact_field_text(ExactField::height), "1e-1000");
+    EXPECT_EQ(fig.height, std::numeric_limits<double>::denorm_min());
+    ASSERT_EQ(read("type M\nloc 0 1 -1e-400\n"), 0);  // below the double range: kept exactly
+    EXPECT_EQ(exact_field_text(ExactField::height), "-1e-400");
+    EXPECT_EQ(fig.height, -std::numeric_limits<double>::denorm_min());
 }
 
 TEST_F(ExactCommandFile, ADeepFigureIsWrittenWithItsExactValuesAndReadBack) {
