@@ -7,6 +7,7 @@
 #include "engine/deep_window.h"
 #include "engine/figure_state.h"
 #include "engine/perturbation.h"
+#include "engine/perturbation_step.h"
 #include "engine/point_colour.h"
 
 static constexpr double near_critical2 = 0.01;
@@ -50,18 +51,10 @@ int tiny_steps(int col, int row, JsetState& state) {
         x = reference->re[m] + e_re;
         y = reference->im[m] + e_im;
         const double d_re = deep.scale.times(dr), d_im = deep.scale.times(di);
-        const double dz2 = d_re * d_re + d_im * d_im;
-        if (dz2 > deep.deriv_limit2_px) {
-            set_point_colour(colour_boundary);
-            return 0;
-        }
         const double e = x * x + y * y;
         if (e < near_critical2) near_critical = true;
-        if (e >= escape_bound) {
-            const double log_e = std::log(e);
-            const double p = std::sqrt(e / dz2 * (log_e * log_e)) / 4.0;
-            return colour_escaped_point(fig.color, p, n, y, !near_critical);
-        }
+        const int radius = decide_step(e, y, d_re * d_re + d_im * d_im, n, fig.color, !near_critical);
+        if (radius >= 0) return radius;
         if (m == reference->last()) {  // onto the critical orbit: e / 2^scale becomes z / 2^scale
             er += std::ldexp(reference->re[m], -scale);
             ei += std::ldexp(reference->im[m], -scale);
@@ -85,7 +78,6 @@ int plain_steps(JsetState state) {
     double er = state.er, ei = state.ei;  // the difference e
     int m = state.m;
     double x = reference->re[m] + er, y = reference->im[m] + ei;
-    const double deriv_limit2 = deep.deriv_limit2_px;
     const int maxiter = deep.maxiter;
     double dr = state.dr, di = state.di;  // dz/dz0 times dx
     bool near_critical = state.near_critical;
@@ -101,18 +93,10 @@ int plain_steps(JsetState state) {
         ++m;
         x = reference->re[m] + er;
         y = reference->im[m] + ei;
-        const double dz2 = dr * dr + di * di;
-        if (dz2 > deriv_limit2) {
-            set_point_colour(colour_boundary);
-            return 0;
-        }
         const double e = x * x + y * y;
         if (e < near_critical2) near_critical = true;
-        if (e >= escape_bound) {
-            const double log_e = std::log(e);
-            const double p = std::sqrt(e / dz2 * (log_e * log_e)) / 4.0;
-            return colour_escaped_point(fig.color, p, n, y, !near_critical);
-        }
+        const int radius = decide_step(e, y, dr * dr + di * di, n, fig.color, !near_critical);
+        if (radius >= 0) return radius;
         if (m == reference->last() || e < er * er + ei * ei) {
             reference = &deep.critical;
             er = x;

@@ -8,6 +8,7 @@
 #include "engine/deep_window.h"
 #include "engine/figure_state.h"
 #include "engine/perturbation.h"
+#include "engine/perturbation_step.h"
 #include "engine/point_colour.h"
 
 using complex = std::complex<double>;
@@ -113,6 +114,7 @@ int tiny_steps(int col, int row, EscapeState& state) {
     const double* reference_re = deep.centre.re.data();
     const double* reference_im = deep.centre.im.data();
     const int last = deep.centre.last();
+    const int scheme = fig.color == 6 ? 1 : fig.color;
     constexpr double in_range = 1e-290;
     int m = 0;
     double er = 0.0, ei = 0.0, dr = 0.0, di = 0.0;  // e and dz/dc dx, both over 2^scale
@@ -132,17 +134,9 @@ int tiny_steps(int col, int row, EscapeState& state) {
         x = reference_re[m] + e_re;
         y = reference_im[m] + e_im;
         const double d_re = deep.scale.times(dr), d_im = deep.scale.times(di);
-        const double dz2 = d_re * d_re + d_im * d_im;
-        if (dz2 > deep.deriv_limit2_px) {
-            set_point_colour(colour_boundary);
-            return 0;
-        }
         const double e = x * x + y * y;
-        if (e >= escape_bound) {
-            const double log_e = std::log(e);
-            const double p = std::sqrt(e * (log_e * log_e) / dz2) / 4.0;
-            return colour_escaped_point(fig.color == 6 ? 1 : fig.color, p, n, y, true);
-        }
+        const int radius = decide_step(e, y, d_re * d_re + d_im * d_im, n, scheme, true);
+        if (radius >= 0) return radius;
         if (m == last) {  // rebase onto the orbit of 0: e / 2^scale becomes z / 2^scale
             er += std::ldexp(reference_re[m], -scale);
             ei += std::ldexp(reference_im[m], -scale);
@@ -163,11 +157,11 @@ int tiny_steps(int col, int row, EscapeState& state) {
 int plain_steps(int col, int row, EscapeState state) {
     const complex dc = pixel_offset(col, row);
     const double dcr = dc.real(), dci = dc.imag(), dx = deep.dx_px;
-    const double deriv_limit2 = deep.deriv_limit2_px;
     const double* reference_re = deep.centre.re.data();
     const double* reference_im = deep.centre.im.data();
     const int last = deep.centre.last();
     const int maxiter = deep.maxiter;
+    const int scheme = fig.color == 6 ? 1 : fig.color;  // scheme 6 paints the outside as 1
     int m = state.m;
     double er = state.er, ei = state.ei;  // the difference e
     double x = reference_re[m] + er, y = reference_im[m] + ei;  // z = Z_m + e
@@ -185,17 +179,9 @@ int plain_steps(int col, int row, EscapeState state) {
         ++m;
         x = reference_re[m] + er;
         y = reference_im[m] + ei;
-        const double dz2 = dr * dr + di * di;
-        if (dz2 > deriv_limit2) {
-            set_point_colour(colour_boundary);
-            return 0;
-        }
         const double e = x * x + y * y;
-        if (e >= escape_bound) {
-            const double log_e = std::log(e);
-            const double p = std::sqrt(e * (log_e * log_e) / dz2) / 4.0;
-            return colour_escaped_point(fig.color == 6 ? 1 : fig.color, p, n, y, true);
-        }
+        const int radius = decide_step(e, y, dr * dr + di * di, n, scheme, true);
+        if (radius >= 0) return radius;
         if (m == last || e < er * er + ei * ei) {  // rebase onto the orbit of 0
             er = x;
             ei = y;
