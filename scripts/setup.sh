@@ -12,6 +12,8 @@ packages+=(cups-daemon cups-client cups-core-drivers)
 # Installing and packaging: the Debian package's dependencies (dpkg-dev,
 # file) and the checks of the desktop entry and the man pages.
 packages+=(dpkg-dev file desktop-file-utils man-db groff-base)
+# Deep figures: reference orbits and exact windows in multiple precision.
+packages+=(libmpfr-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,9 +2,14 @@
 // parameter screens start from.
 #include "engine/figure_state.h"
 
+#include "engine/exact_figure.h"
+
 FigureState fig{};
 
+// A new figure starts from exact doubles: no decimal text of an earlier
+// figure may stand for them.
 void set_mset_defaults() {
+    clear_exact_texts();
     fig.type = 'M';
     fig.x_center = -0.75;
     fig.y_center = 0.0;
@@ -17,6 +22,7 @@ void set_mset_defaults() {
 
 // The whole Julia set of c = i; maxperiod is not used by JSet figures.
 void set_jset_defaults() {
+    clear_exact_texts();
     fig.type = 'J';
     fig.x_center = 0.0;
     fig.y_center = 0.0;

@@ -3,10 +3,12 @@
 // when the origin lies inside the window, one row is put on the real axis,
 // one column on the imaginary axis, and every point computed on one side of
 // the centre is painted at its point mirror too.
+#include "engine/deep_window.h"
 #include "engine/disk_fill.h"
 #include "engine/figure_state.h"
 #include "engine/jset.h"
 #include "engine/look_ahead.h"
+#include "engine/perturbation.h"
 #include "engine/render_plan.h"
 #include "engine/window_shift.h"
 
@@ -53,6 +55,7 @@ void fill_jset_pixel_mirrored(int col, int row) {
 }
 
 int compute_jset() {
+    if (window_is_deep()) return compute_jset_deep();
     set_window_from_center();
     return compute_jset_in_window();
 }

@@ -2,10 +2,12 @@
 // colour 0 starts a disk fill. When the real axis crosses the window, the
 // rows above it are computed once and painted twice, mirrored about the
 // axis (MSet figures are symmetric under conjugation of c).
+#include "engine/deep_window.h"
 #include "engine/disk_fill.h"
 #include "engine/figure_state.h"
 #include "engine/look_ahead.h"
 #include "engine/mset.h"
+#include "engine/perturbation.h"
 #include "engine/render_plan.h"
 #include "engine/window_shift.h"
 
@@ -37,6 +39,7 @@ void fill_mset_pixel_mirrored(int col, int row) {
 }
 
 int compute_mset() {
+    if (window_is_deep()) return compute_mset_deep();
     set_window_from_center();
     return compute_mset_in_window();
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "engine/deep_window.h"
 #include "engine/figure_state.h"
 #include "engine/jset.h"
 #include "engine/mset.h"
@@ -139,6 +140,10 @@ MenuOutcome menu_loop() {
             if (measure_figure() == 1) return MenuOutcome::new_figure;
             break;
         case '6': case 64:
+            if (window_is_deep()) {  // rays are traced in doubles: none at depth
+                console::bell();
+                break;
+            }
             if (!trace_rays_key()) return MenuOutcome::done;
             break;
         case '7': case 65: case 27:
@@ -153,9 +158,13 @@ MenuOutcome menu_loop() {
 // reviewed on the text screen.
 void derive_new_figure() {
     if (figure_origin == 2) figure_origin = 1;
-    fig.x_center = static_cast<double>(zoom_x) * fig.dx + fig.xmin;
-    fig.y_center = fig.ymax - static_cast<double>(zoom_y) * fig.dy;
-    fig.height = static_cast<double>(zoom_height) * fig.dy;
+    if (window_is_deep()) {
+        zoom_deep_window(zoom_x, zoom_y, zoom_height);
+    } else {
+        fig.x_center = static_cast<double>(zoom_x) * fig.dx + fig.xmin;
+        fig.y_center = fig.ymax - static_cast<double>(zoom_y) * fig.dy;
+        fig.height = static_cast<double>(zoom_height) * fig.dy;
+    }
     set_mode(-1);
     draw_frame();
     if (fig.type == 'J')

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/deep_period.h"
+#include "engine/deep_window.h"
 #include "engine/figure_state.h"
 #include "engine/period.h"
 #include "explore/figure_screen.h"
@@ -61,26 +63,50 @@ void show_instructions(bool mset_figure) {
 }
 
 // Blanks the read-out band and writes a line in it, then returns to colour k.
+// A text with a newline (the exact point of a deep figure) takes two lines.
 void show_readout(const std::string& text, int colour) {
+    const size_t newline = text.find('\n');
+    const int lines = newline == std::string::npos ? 1 : 2;
     gfx::set_color(0);
     gfx::rectangle(gfx::Fill::interior, 0, 0, static_cast<gfx::coord>(fig.maxx),
-                   static_cast<gfx::coord>(2 * char_height));
+                   static_cast<gfx::coord>((lines + 1) * char_height));
     gfx::set_color(2);
-    gfx::draw_vector_text(0, char_height, text.c_str());
+    gfx::draw_vector_text(0, char_height, text.substr(0, newline).c_str());
+    if (lines == 2)
+        gfx::draw_vector_text(0, static_cast<gfx::coord>(2 * char_height),
+                              text.substr(newline + 1).c_str());
     gfx::set_color(colour);
 }
 
 double point_x(const MeasureCursor& c) { return fig.xmin + c.px * fig.dx; }
 double point_y(const MeasureCursor& c) { return fig.ymax - c.py * fig.dy; }
 
+// Over a deep window the exact point, with digits enough to tell
+// neighbouring pixels apart, x and y on lines of their own.
+std::string deep_coordinates_text(const MeasureCursor& c) {
+    BigReal x(deep.bits), y(deep.bits);
+    deep_pixel_point(c.px, c.py, x, y);
+    const long spacing = static_cast<long>(mpfr_get_exp(deep.dx.get()));
+    const auto digits = [spacing](const BigReal& v) {
+        return digits_for(mpfr_zero_p(v.get()) ? spacing : static_cast<long>(mpfr_get_exp(v.get())),
+                          spacing, 2);
+    };
+    return " x = " + x.to_decimal(digits(x)) + "\n y = " + y.to_decimal(digits(y));
+}
+
 std::string coordinates_text(const MeasureCursor& c) {
+    if (window_is_deep()) return deep_coordinates_text(c);
     char text[96];
     std::snprintf(text, sizeof text, " x = %.14g   y = %.14g", point_x(c), point_y(c));
     return text;
 }
 
 std::string period_text(const MeasureCursor& c, bool mset_figure) {
-    const int r = mset_figure ? find_mset_period(c.px, c.py) : find_c_period(point_x(c), point_y(c));
+    const bool deep_window = window_is_deep();
+    const int r = mset_figure ? (deep_window ? find_mset_period_deep(c.px, c.py)
+                                             : find_mset_period(c.px, c.py))
+                              : (deep_window ? find_c_period_deep(c.px, c.py)
+                                             : find_c_period(point_x(c), point_y(c)));
     if (r > 0) return "period = " + std::to_string(r);
     return mset_figure && r < 0 ? "point escaped" : "no period found";
 }
@@ -104,6 +130,7 @@ int measure_figure() {
     static Crosshair crosshair;
     const bool mset_figure = fig.type != 'J';
     MeasureCursor cursor = start_measure_cursor(fig.maxx, fig.maxy);
+    if (window_is_deep()) set_up_deep_geometry();
     show_instructions(mset_figure);
     crosshair.draw(cursor);
     bool instructions_shown = true;
@@ -125,8 +152,15 @@ int measure_figure() {
                                          ? apply_pointer(cursor, input.pointer, mset_figure)
                                          : apply_measure_key(cursor, code, fig.maxx, fig.maxy, mset_figure);
         if (action == MeasureAction::make_jset) {
-            fig.c_real = point_x(cursor);
-            fig.c_imag = point_y(cursor);
+            if (window_is_deep()) {
+                BigReal x(deep.bits), y(deep.bits);
+                deep_pixel_point(cursor.px, cursor.py, x, y);
+                set_exact_field(ExactField::c_real, x);
+                set_exact_field(ExactField::c_imag, y);
+            } else {
+                fig.c_real = point_x(cursor);
+                fig.c_imag = point_y(cursor);
+            }
             fig.type = 'J';
             jset_from_point = 1;
             return 1;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/deep_window.h"
 #include "engine/figure_state.h"
 #include "engine/period.h"
 #include "explore/short_real.h"
@@ -24,6 +25,17 @@ void show_value(int row, const char* label, const std::string& value) {
 
 void show_real(int row, const char* label, double value, int digits) {
     show_value(row, label, short_real(value, digits));
+}
+
+// Over a deep window a value is shown with the digits that tell its
+// neighbouring pixels apart, as many as fit on the row (the field that edits
+// it keeps its width; Enter keeps the exact value).
+void show_exact(int row, const char* label, ExactField field, int digits) {
+    if (!window_is_deep()) {
+        show_real(row, label, field_double(field), digits);
+        return;
+    }
+    show_value(row, label, exact_display_text(field, digits, 42));  // columns 26 to 75
 }
 
 void show_int(int row, const char* label, int value) {
@@ -67,9 +79,9 @@ void reset_point_jset() {
 void review_mset_parameters() {
     start_screen("MSet Figure");
     put_text(4, 14, 14, "The currently selected parameters are:");
-    show_real(6, "x_center  = ", fig.x_center, 12);
-    show_real(7, "y_center  = ", fig.y_center, 12);
-    show_real(8, "height    = ", fig.height, 12);
+    show_exact(6, "x_center  = ", ExactField::x_center, 12);
+    show_exact(7, "y_center  = ", ExactField::y_center, 12);
+    show_exact(8, "height    = ", ExactField::height, 12);
     show_real(9, "thickness = ", fig.thickness, 7);
     show_int(10, "maxiter   = ", fig.maxiter);
     show_int(11, "maxperiod = ", fig.maxperiod);
@@ -90,11 +102,11 @@ void review_jset_parameters() {
     start_screen("JSet Figure");
     if (jset_from_point == 1) reset_point_jset();
     put_text(4, 14, 14, "The currently selected parameters are:");
-    show_real(6, "c_real    = ", fig.c_real, 12);
-    show_real(7, "c_imag    = ", fig.c_imag, 12);
-    show_real(8, "x_center  = ", fig.x_center, 7);
-    show_real(9, "y_center  = ", fig.y_center, 7);
-    show_real(10, "height    = ", fig.height, 7);
+    show_exact(6, "c_real    = ", ExactField::c_real, 12);
+    show_exact(7, "c_imag    = ", ExactField::c_imag, 12);
+    show_exact(8, "x_center  = ", ExactField::x_center, 7);
+    show_exact(9, "y_center  = ", ExactField::y_center, 7);
+    show_exact(10, "height    = ", ExactField::height, 7);
     show_real(11, "thickness = ", fig.thickness, 7);
     show_int(12, "maxiter   = ", fig.maxiter);
     if (!wants_to_edit()) return;

@@ -3,10 +3,12 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "engine/figure_state.h"
 #include "explore/figure_screen.h"
 #include "explore/save.h"
+#include "files/figure_extension.h"
 #include "files/figure_file.h"
 #include "platform/dosfs.h"
 #include "platform/graphics.h"
@@ -45,14 +47,15 @@ void prepare_header() {
     }
 }
 
-// Header and block in one file; a write that fails part-way leaves nothing
-// under the name.
+// Header, block and (for a deep figure) the exact window in one file; a
+// write that fails part-way leaves nothing under the name.
 bool write_figure_file(const char* name, const uint8_t* block, size_t block_bytes) {
     uint8_t header[figure_header_bytes];
     header_to_bytes(figure_header, header);
+    const std::string extension = figure_extension_bytes();
     PendingFile file(name);
     return file.is_open() && file.write(header, sizeof header) && file.write(block, block_bytes) &&
-           file.commit();
+           file.write(extension.data(), extension.size()) && file.commit();
 }
 
 }  // namespace

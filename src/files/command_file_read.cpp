@@ -2,8 +2,10 @@
 // then a second pass in which every keyword line sets its field.
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string>
 
+#include "engine/exact_figure.h"
 #include "engine/figure_state.h"
 #include "files/command_file.h"
 #include "palette/palette.h"
@@ -16,7 +18,17 @@
 
 namespace {
 
-constexpr int line_bytes = 100;  // longer lines are read in pieces of 99
+constexpr int line_bytes = 100;  // room for a word of the keyword lines
+// A line is read whole; beyond this many characters the rest is skipped.
+constexpr size_t longest_line = 65536;
+
+bool read_line(FILE* file, std::string& line) {
+    line.clear();
+    int c;
+    while ((c = std::fgetc(file)) != EOF && c != '\n')
+        if (line.size() < longest_line) line += static_cast<char>(c);
+    return c != EOF || !line.empty();
+}
 
 // The words of a line as "%s %s %s %s" finds them.
 struct Words {
@@ -45,11 +57,23 @@ void read_reals(const char* line, double* const fields[], int count) {
         *fields[k] = text_scan::decimal_prefix(words.word[k + 1]);
 }
 
+// The values of a loc or point line, every digit kept: a word that is a
+// whole decimal within the bounds of is_exact_decimal becomes the field's
+// exact value; any other word counts as it always did, by its prefix.
+void read_exact_reals(const std::string& line, const ExactField fields[], int count) {
+    std::istringstream words(line);
+    std::string word;
+    words >> word;  // the keyword
+    for (int k = 0; k < count && words >> word; ++k)
+        if (!set_exact_field(fields[k], word))
+            field_double(fields[k]) = text_scan::decimal_prefix(word.c_str());
+}
+
 void read_type(FILE* file) {
-    char line[line_bytes];
-    while (std::fgets(line, sizeof line, file)) {
-        if (!starts_with(line, "typ")) continue;
-        const Words words(line);
+    std::string line;
+    while (read_line(file, line)) {
+        if (!starts_with(line.c_str(), "typ")) continue;
+        const Words words(line.c_str());
         if (words.count >= 2) fig.type = words.word[1][0];
         return;
     }
@@ -118,13 +142,14 @@ int read_pal(const char* line) {
     return load_palette_file(file) == 0 ? 0 : -1;
 }
 
-int apply_line(const char* line, char* output_name) {
+int apply_line(const std::string& whole_line, char* output_name) {
+    const char* line = whole_line.c_str();
     if (starts_with(line, "loc")) {
-        double* const fields[] = {&fig.x_center, &fig.y_center, &fig.height};
-        read_reals(line, fields, 3);
+        const ExactField fields[] = {ExactField::x_center, ExactField::y_center, ExactField::height};
+        read_exact_reals(whole_line, fields, 3);
     } else if (starts_with(line, "point")) {
-        double* const fields[] = {&fig.c_real, &fig.c_imag};
-        read_reals(line, fields, 2);
+        const ExactField fields[] = {ExactField::c_real, ExactField::c_imag};
+        read_exact_reals(whole_line, fields, 2);
     } else if (starts_with(line, "thick")) {
         double* const fields[] = {&fig.thickness};
         read_reals(line, fields, 1);
@@ -172,9 +197,10 @@ int read_command_file(const char* name, char* output_name) {
     if (!file.get()) return 1;
     read_type(file.get());
     set_defaults(output_name);
+    clear_exact_texts();
     std::rewind(file.get());
-    char line[line_bytes];
-    while (std::fgets(line, sizeof line, file.get()))
+    std::string line;
+    while (read_line(file.get(), line))
         if (apply_line(line, output_name) != 0) return -1;
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/deep_window.h"
+#include "engine/exact_figure.h"
 #include "engine/figure_state.h"
 #include "files/command_file.h"
 #include "platform/dosfs.h"
@@ -43,8 +45,17 @@ std::string command_lines(const char* figure_file_name) {
     std::string text;
     appendf(text, "File: %s\n\n", file_names::on_one_line(figure_file_name).c_str());
     appendf(text, "type %c\n", fig.type);
-    appendf(text, "loc %18.16f %18.16f %18.16f\n", fig.x_center, fig.y_center, fig.height);
-    if (fig.type == 'J') appendf(text, "point %18.16f %18.16f\n", fig.c_real, fig.c_imag);
+    if (window_is_deep()) {  // every digit of the exact window
+        text += "loc " + exact_field_text(ExactField::x_center) + " " +
+                exact_field_text(ExactField::y_center) + " " +
+                exact_field_text(ExactField::height) + "\n";
+        if (fig.type == 'J')
+            text += "point " + exact_field_text(ExactField::c_real) + " " +
+                    exact_field_text(ExactField::c_imag) + "\n";
+    } else {
+        appendf(text, "loc %18.16f %18.16f %18.16f\n", fig.x_center, fig.y_center, fig.height);
+        if (fig.type == 'J') appendf(text, "point %18.16f %18.16f\n", fig.c_real, fig.c_imag);
+    }
     appendf(text, "thick %5.4f\n", fig.thickness);
     appendf(text, "maxi %d\n", fig.maxiter);
     appendf(text, "maxp %d\n", fig.maxperiod);

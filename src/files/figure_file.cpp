@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/figure_state.h"
+#include "files/figure_extension.h"
 #include "screen/screen.h"
 
 const char figure_signature[8] = {'T', 'A', 'V', 'F', '0', '.', '9', '7'};
@@ -75,6 +76,7 @@ void state_from_header() {
     std::memcpy(fig.map, h.map, sizeof h.map);  // 12 characters, maybe no zero
     fig.map[sizeof h.map] = '\0';
     fig.image_size = h.image_size;
+    exact_figure_from_extension();
 }
 
 HeaderCheck check_figure_header(const FigureHeader& header) {
@@ -91,6 +93,7 @@ HeaderCheck read_figure_header(FILE* file) {
     uint8_t bytes[figure_header_bytes];
     if (std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes)
         return HeaderCheck::not_a_figure_file;
+    figure_extension = FigureExtension{};
     header_from_bytes(bytes, figure_header);
     return check_figure_header(figure_header);
 }

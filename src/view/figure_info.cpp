@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "engine/deep_window.h"
 #include "engine/figure_state.h"
 #include "explore/parameter_entry.h"
 #include "palette/palette.h"
@@ -21,8 +22,29 @@ const char* table_text(const char* const (&table)[size], int number) {
     return number >= 1 && static_cast<size_t>(number) <= size ? table[number - 1] : "";
 }
 
+// A deep figure's exact values, one a line, with the digits its depth needs.
+void show_exact(const char* label, ExactField field) {
+    console::out("\t%s = %s\n", label, exact_display_text(field, 10, 60).c_str());
+}
+
+void show_deep_type_and_centre() {
+    if (fig.type == 'J') {
+        put_text(2, 44, 14, "Type: JSet Figure");
+        console::out("\n\n");
+        show_exact("c_real   ", ExactField::c_real);
+        show_exact("c_imag   ", ExactField::c_imag);
+    } else {
+        put_text(2, 44, 14, "Type: MSet Figure");
+        console::out("\n\n");
+    }
+    show_exact("x_center ", ExactField::x_center);
+    show_exact("y_center ", ExactField::y_center);
+}
+
 void show_type_and_centre() {
-    if (fig.type == 'M') {
+    if (window_is_deep()) {
+        show_deep_type_and_centre();
+    } else if (fig.type == 'M') {
         put_text(2, 44, 14, "Type: MSet Figure");
         console::out("\n\n\tx_center  = %-18.10g      y_center = %-12.10g\n", fig.x_center,
                      fig.y_center);

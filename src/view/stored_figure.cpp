@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/figure_state.h"
+#include "files/figure_extension.h"
 #include "palette/palette.h"
 #include "platform/dosfs.h"
 #include "platform/file_names.h"
@@ -27,6 +28,7 @@ HeaderCheck open_stored_figure(const char* name, FileHandle& file) {
     file.reset(dosfs::open_file(name, "rb"));  // a listed directory or pipe opens as nothing
     HeaderCheck check = file ? read_figure_header(file.get()) : HeaderCheck::not_a_figure_file;
     if (check == HeaderCheck::ok && !holds_whole_block(file.get())) check = HeaderCheck::not_a_figure_file;
+    if (check == HeaderCheck::ok) read_figure_extension(file.get());
     if (check != HeaderCheck::ok) file.reset();
     return check;
 }

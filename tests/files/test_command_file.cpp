@@ -150,11 +150,12 @@ TEST_F(CommandFile, LaterLinesOverrideEarlierOnes) {
     EXPECT_EQ(fig.height, 3.0);
 }
 
-TEST_F(CommandFile, LongLinesAreReadInPiecesOf99Characters) {
+TEST_F(CommandFile, ALineIsReadWholeWhateverItsLength) {
     const std::string filler = "# " + std::string(97, '-');
     ASSERT_EQ(filler.size(), 99u);
-    ASSERT_EQ(read(filler + "maxi 5\n"), 0);
-    EXPECT_EQ(fig.maxiter, 5);
+    ASSERT_EQ(read("maxi 7\n" + filler + "maxi 5\nloc " + std::string(200, '0') + "1.5\n"), 0);
+    EXPECT_EQ(fig.maxiter, 7);  // "maxi 5" is part of the comment line
+    EXPECT_EQ(fig.x_center, 1.5);
 }
 
 TEST_F(CommandFile, PaletteThreeLoadsTheNamedFile) {

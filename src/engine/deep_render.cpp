@@ -1,0 +1,31 @@
+// The renderers for deep windows: the window and reference orbits set up in
+// many bits, then the disk fill over every row, as the plain plan of the
+// double renderers (no symmetry shift at depth).
+#include "engine/deep_window.h"
+#include "engine/disk_fill.h"
+#include "engine/figure_state.h"
+#include "engine/perturbation.h"
+#include "engine/render_plan.h"
+
+namespace {
+
+void fill_mset_pixel_deep(int col, int row) {
+    disk_fill(col, row, evaluate_mset_point_deep, no_mirror);
+}
+
+void fill_jset_pixel_deep(int col, int row) {
+    disk_fill(col, row, evaluate_jset_point_deep, no_mirror);
+}
+
+int compute_deep(PixelFill fill) {
+    begin_computation();
+    const RowEnd set_up = set_up_deep_window();
+    if (set_up != RowEnd::go_on) return end_computation(set_up);
+    prepare_figure_constants();
+    return end_computation(fill_rows(0, fig.maxy, 0, fig.maxx, fill));
+}
+
+}  // namespace
+
+int compute_mset_deep() { return compute_deep(fill_mset_pixel_deep); }
+int compute_jset_deep() { return compute_deep(fill_jset_pixel_deep); }

@@ -1,0 +1,195 @@
+// Window set-up of a deep figure and its reference orbits. The window is
+// derived from the exact centre and height as a shallow one is from the
+// doubles, in as many bits as its spacing needs; no symmetry shift is made
+// (deep figures are computed by the plain plan).
+#include "engine/deep_window.h"
+
+#include <cmath>
+
+#include "engine/exact_figure.h"
+#include "engine/figure_state.h"
+
+DeepWindow deep;
+
+namespace {
+
+// A pixel must be at least 2^40 times the resolution of a double of the
+// window's magnitude for the doubles to hold (4096 ulps of 1 at 2^-40).
+constexpr long resolution_margin_exp = 40;
+// Bits kept beyond those that tell neighbouring pixels apart.
+constexpr long guard_bits = 64;
+// The longest escape stage of a deep figure: its reference orbit takes 16
+// bytes a step (32 for a JSet), 16 MB at this bound.
+constexpr int most_deep_iterations = 1000000;
+// Pixel spacings below 2^-960 (about 1e-289) are kept scaled in the
+// engines, their squares and products would leave the double range.
+constexpr long lowest_plain_spacing_exp = -960;
+// Orbit steps between keyboard polls while a reference orbit is computed.
+constexpr int steps_per_poll = 2000;
+
+// 2^e just above |v|, as a power of two; 1 for values below 1.
+long magnitude_exp(const BigReal& v) {
+    if (mpfr_zero_p(v.get())) return 1;
+    const long e = static_cast<long>(mpfr_get_exp(v.get()));
+    return e < 1 ? 1 : e;
+}
+
+struct ExactWindow {
+    BigReal x{4200}, y{4200}, height{4200}, dx{4200};
+    ExactWindow() {
+        exact_field_value(ExactField::x_center, x);
+        exact_field_value(ExactField::y_center, y);
+        exact_field_value(ExactField::height, height);
+        mpfr_mul_d(dx.get(), height.get(), aspect_ratio, MPFR_RNDN);
+        mpfr_div_si(dx.get(), dx.get(), fig.maxx, MPFR_RNDN);
+    }
+    long magnitude() const {
+        const long ex = magnitude_exp(x), ey = magnitude_exp(y);
+        return ex > ey ? ex : ey;
+    }
+    long spacing_exp() const {
+        return mpfr_zero_p(dx.get()) ? -100000 : static_cast<long>(mpfr_get_exp(dx.get()));
+    }
+};
+
+// z <- z^2 + c at `bits` precision, n steps or until |z|^2 >= escape_bound,
+// each rounded into `orbit`. Polls the keyboard now and then.
+RowEnd compute_orbit(const BigReal& z0r, const BigReal& z0i, const BigReal& cr,
+                     const BigReal& ci, int steps, ReferenceOrbit& orbit) {
+    BigOrbit z(deep.bits);
+    mpfr_set(z.x.get(), z0r.get(), MPFR_RNDN);
+    mpfr_set(z.y.get(), z0i.get(), MPFR_RNDN);
+    orbit.re.assign(1, z.x.to_double());
+    orbit.im.assign(1, z.y.to_double());
+    for (int n = 0; n < steps; ++n) {
+        z.step(cr, ci);
+        const double re = z.x.to_double(), im = z.y.to_double();
+        orbit.re.push_back(re);
+        orbit.im.push_back(im);
+        if (re * re + im * im >= escape_bound) break;
+        if ((n + 1) % steps_per_poll == 0) {
+            const RowEnd end = poll_keyboard();
+            if (end != RowEnd::go_on) return end;
+        }
+    }
+    return RowEnd::go_on;
+}
+
+void set_window_doubles(const ExactWindow& w) {
+    BigReal half(deep.bits), edge(deep.bits);
+    mpfr_mul_d(half.get(), w.height.get(), 0.5, MPFR_RNDN);
+    mpfr_add(edge.get(), w.y.get(), half.get(), MPFR_RNDN);
+    fig.ymax = edge.to_double();
+    mpfr_sub(edge.get(), w.y.get(), half.get(), MPFR_RNDN);
+    fig.ymin = edge.to_double();
+    mpfr_mul_d(half.get(), half.get(), aspect_ratio, MPFR_RNDN);
+    mpfr_add(edge.get(), w.x.get(), half.get(), MPFR_RNDN);
+    fig.xmax = edge.to_double();
+    mpfr_sub(edge.get(), w.x.get(), half.get(), MPFR_RNDN);
+    fig.xmin = edge.to_double();
+    fig.dx = nearest_field_double(deep.dx);
+    fig.dy = nearest_field_double(deep.dy);
+}
+
+}  // namespace
+
+bool window_is_deep() {
+    if (fig.maxx <= 0 || fig.maxy <= 0) return false;  // no screen geometry yet
+    const ExactWindow w;
+    if (!mpfr_regular_p(w.dx.get())) return false;     // no window to speak of
+    return w.spacing_exp() < w.magnitude() - resolution_margin_exp;
+}
+
+void set_up_deep_geometry() {
+    const ExactWindow w;
+    // A JSet orbit squares the offset of a start near the critical point,
+    // which then grows back by the same factor: its reference orbit needs
+    // the bits twice over.
+    const long pixel_bits = w.magnitude() - w.spacing_exp();
+    deep.bits = (fig.type == 'J' ? 2 * pixel_bits : pixel_bits) + guard_bits;
+    deep.x_center = BigReal(deep.bits);
+    deep.y_center = BigReal(deep.bits);
+    deep.dx = BigReal(deep.bits);
+    deep.dy = BigReal(deep.bits);
+    mpfr_set(deep.x_center.get(), w.x.get(), MPFR_RNDN);
+    mpfr_set(deep.y_center.get(), w.y.get(), MPFR_RNDN);
+    mpfr_set(deep.dx.get(), w.dx.get(), MPFR_RNDN);
+    mpfr_div_si(deep.dy.get(), w.height.get(), fig.maxy, MPFR_RNDN);
+    deep.dx_px = deep.dx.to_double();
+    deep.dy_px = deep.dy.to_double();
+    deep.scale_exp = w.spacing_exp() < lowest_plain_spacing_exp ? static_cast<int>(w.spacing_exp()) : 0;
+    deep.scale.set(deep.scale_exp);
+    long exponent = 0;
+    deep.dx_scaled = mpfr_get_d_2exp(&exponent, deep.dx.get(), MPFR_RNDN);
+    deep.dx_scaled = std::ldexp(deep.dx_scaled, static_cast<int>(exponent) - deep.scale_exp);
+    deep.dy_scaled = mpfr_get_d_2exp(&exponent, deep.dy.get(), MPFR_RNDN);
+    deep.dy_scaled = std::ldexp(deep.dy_scaled, static_cast<int>(exponent) - deep.scale_exp);
+    deep.half_cols = fig.maxx / 2.0;
+    deep.half_rows = fig.maxy / 2.0;
+    set_window_doubles(w);
+
+    // The limits of prepare_figure_constants, for derivatives times dx.
+    const double e = escape_bound + 3.0;
+    const double ratio = 2.0 * e * std::log(e) / (4.0 * fig.thickness);
+    deep.deriv_limit2_px = ratio * ratio;
+    mpfr_t tolerance;
+    mpfr_init2(tolerance, 64);
+    mpfr_mul_d(tolerance, w.height.get(), 5e-06, MPFR_RNDN);
+    mpfr_div(tolerance, tolerance, w.dx.get(), MPFR_RNDN);
+    deep.period_tol_px = mpfr_get_d(tolerance, MPFR_RNDN);
+    mpfr_clear(tolerance);
+}
+
+RowEnd set_up_deep_window() {
+    set_up_deep_geometry();
+    // The orbits run past maxiter by the longest cycle search, so that a
+    // pixel's search keeps the same reference steps as its escape stage.
+    deep.maxiter = fig.maxiter < most_deep_iterations ? fig.maxiter : most_deep_iterations;
+    const int search = fig.maxperiod < 0 ? 0 : fig.maxperiod < 100000 ? fig.maxperiod : 100000;
+    const int steps = (deep.maxiter > 0 ? deep.maxiter : 0) + search + 2;
+    const BigReal zero(deep.bits);
+    if (fig.type != 'J')
+        return compute_orbit(zero, zero, deep.x_center, deep.y_center, steps, deep.centre);
+    BigReal cr(deep.bits), ci(deep.bits);
+    exact_field_value(ExactField::c_real, cr);
+    exact_field_value(ExactField::c_imag, ci);
+    const RowEnd end = compute_orbit(deep.x_center, deep.y_center, cr, ci, steps, deep.centre);
+    if (end != RowEnd::go_on) return end;
+    return compute_orbit(zero, zero, cr, ci, steps, deep.critical);
+}
+
+void deep_pixel_point(double col, double row, BigReal& x, BigReal& y) {
+    BigReal step(deep.bits);
+    mpfr_mul_d(step.get(), deep.dx.get(), col - deep.half_cols, MPFR_RNDN);
+    mpfr_add(x.get(), deep.x_center.get(), step.get(), MPFR_RNDN);
+    mpfr_mul_d(step.get(), deep.dy.get(), deep.half_rows - row, MPFR_RNDN);
+    mpfr_add(y.get(), deep.y_center.get(), step.get(), MPFR_RNDN);
+}
+
+void zoom_deep_window(int col, int row, int rows) {
+    set_up_deep_geometry();
+    BigReal x(deep.bits), y(deep.bits), height(deep.bits);
+    deep_pixel_point(col, row, x, y);
+    mpfr_mul_si(height.get(), deep.dy.get(), rows, MPFR_RNDN);
+    set_exact_field(ExactField::x_center, x);
+    set_exact_field(ExactField::y_center, y);
+    set_exact_field(ExactField::height, height);
+}
+
+std::string exact_display_text(ExactField field, int min_digits, int max_digits) {
+    const ExactWindow w;
+    BigReal value(4200);
+    exact_field_value(field, value);
+    const long magnitude = mpfr_zero_p(value.get()) ? w.spacing_exp()
+                                                    : static_cast<long>(mpfr_get_exp(value.get()));
+    int digits = digits_for(magnitude, w.spacing_exp(), 2);
+    if (digits < min_digits) digits = min_digits;
+    if (digits > max_digits) digits = max_digits;
+    return value.to_decimal(digits);
+}
+
+void PowerOfTwo::set(int e) {
+    exp = e;
+    a = std::ldexp(1.0, e / 2);
+    b = std::ldexp(1.0, e - e / 2);
+}

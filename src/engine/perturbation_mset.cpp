@@ -1,0 +1,206 @@
+// One pixel of a deep MSet figure: the escape stage and the interior stage
+// of the double engine (mset_point.cpp, mset_interior.cpp), with z written
+// as Z_m + e, Z the reference orbit of 0 for the centre c0 and e the
+// difference, and c as c0 + dc.
+#include <cmath>
+#include <complex>
+
+#include "engine/deep_window.h"
+#include "engine/figure_state.h"
+#include "engine/perturbation.h"
+#include "engine/perturbation_step.h"
+#include "engine/point_colour.h"
+
+using complex = std::complex<double>;
+
+namespace {
+
+// A point of the orbit: reference step m plus the difference e.
+struct Perturbed {
+    int m = 0;
+    complex e;
+    complex z() const { return {deep.centre.re[m] + e.real(), deep.centre.im[m] + e.imag()}; }
+    // One step of z^2 + c: e <- (2 Z_m + e) e + dc.
+    void step(complex dc) {
+        const complex reference(deep.centre.re[m], deep.centre.im[m]);
+        e = (2.0 * reference + e) * e + dc;
+        ++m;
+    }
+    void rebase_if_needed() {
+        const complex full = z();
+        if (m == deep.centre.last() || std::norm(full) < std::norm(e)) {
+            e = full;
+            m = 0;
+        }
+    }
+};
+
+complex pixel_offset(int col, int row) {
+    return {(col - deep.half_cols) * deep.dx_px, (deep.half_rows - row) * deep.dy_px};
+}
+
+void set_interior_colour(int period_colour) {
+    set_point_colour(fig.color == 6 ? period_colour : colour_interior);
+}
+
+// The cycle search of the interior stage, with the distance from r0 taken
+// as (Z_m - Z_m0) + (e - e0): exact when the reference returns to the same
+// double, as it does when the centre lies in the same component.
+int find_cycle(const Perturbed& r0, complex dc) {
+    Perturbed w = r0;
+    complex a = 1.0;
+    int i = 0;
+    for (; i <= fig.maxperiod; ++i) {
+        a = 2.0 * w.z() * a;
+        w.step(dc);
+        const complex gap(deep.centre.re[w.m] - deep.centre.re[r0.m] + (w.e.real() - r0.e.real()),
+                          deep.centre.im[w.m] - deep.centre.im[r0.m] + (w.e.imag() - r0.e.imag()));
+        if (std::norm(gap) > 10.0) return -(i + 3);
+        const complex gap_px(std::ldexp(gap.real(), -deep.scale_exp) / deep.dx_scaled,
+                             std::ldexp(gap.imag(), -deep.scale_exp) / deep.dx_scaled);
+        const double gap_px2 = std::norm(gap_px);
+        if (gap_px2 < deep.period_tol_px * deep.period_tol_px) break;
+        if (std::norm(a) < 0.95 && gap_px2 < 1.0) break;
+        w.rebase_if_needed();
+    }
+    return i < fig.maxperiod ? i + 1 : -(i + 3);
+}
+
+int evaluate_interior(const Perturbed& r0, complex dc) {
+    const int period = find_cycle(r0, dc);
+    if (period < 0) {
+        set_interior_colour(-period);
+        return 0;
+    }
+    // As in the double engine, with b and f (derivatives with respect to c)
+    // times dx.
+    Perturbed w = r0;
+    complex a = 1.0, b = 0.0, d = 0.0, f = 0.0;
+    for (int k = 0; k < period; ++k) {
+        const complex z = w.z();
+        f = 2.0 * (z * f + a * b);
+        d = 2.0 * (z * d + a * a);
+        a = 2.0 * z * a;
+        b = 2.0 * z * b + deep.dx_px;
+        w.step(dc);
+        w.rebase_if_needed();
+    }
+    const double gap = 1.0 - std::norm(a);
+    if (gap < 0.0) {
+        set_point_colour(colour_interior);
+        return 0;
+    }
+    set_interior_colour(period + 2);
+    return radius_of(gap / std::abs(f + d * b / (1.0 - a)) / 4.0);
+}
+
+// Where an escape stage stands: step n, reference step m, the difference e
+// and the derivative dz/dc times dx.
+struct EscapeState {
+    int n = 0, m = 0;
+    double er = 0.0, ei = 0.0, dr = 0.0, di = 0.0;
+};
+
+// Below the double range (windows deeper than about 1e-290) the difference
+// and the derivative start as numbers too small for a double: they are
+// kept divided by 2^scale_exp until both have grown into the range, then
+// handed to the plain steps in `state`. Returns the radius when the pixel
+// was decided here, else -1. An orbit still this close to the reference
+// after maxiter steps is interior, without a disk.
+int tiny_steps(int col, int row, EscapeState& state) {
+    const int scale = deep.scale_exp;
+    const double dcr = (col - deep.half_cols) * deep.dx_scaled;
+    const double dci = (deep.half_rows - row) * deep.dy_scaled;
+    const double* reference_re = deep.centre.re.data();
+    const double* reference_im = deep.centre.im.data();
+    const int last = deep.centre.last();
+    const int scheme = fig.color == 6 ? 1 : fig.color;
+    constexpr double in_range = 1e-290;
+    int m = 0;
+    double er = 0.0, ei = 0.0, dr = 0.0, di = 0.0;  // e and dz/dc dx, both over 2^scale
+    for (int n = 0; n < deep.maxiter; ++n) {
+        double x = reference_re[m] + deep.scale.times(er);
+        double y = reference_im[m] + deep.scale.times(ei);
+        const double t = 2.0 * (x * dr - y * di) + deep.dx_scaled;
+        di = 2.0 * (x * di + y * dr);
+        dr = t;
+        const double ar = 2.0 * reference_re[m] + deep.scale.times(er);
+        const double ai = 2.0 * reference_im[m] + deep.scale.times(ei);
+        const double u = ar * er - ai * ei + dcr;
+        ei = ar * ei + ai * er + dci;
+        er = u;
+        ++m;
+        const double e_re = deep.scale.times(er), e_im = deep.scale.times(ei);
+        x = reference_re[m] + e_re;
+        y = reference_im[m] + e_im;
+        const double d_re = deep.scale.times(dr), d_im = deep.scale.times(di);
+        const double e = x * x + y * y;
+        const int radius = decide_step(e, y, d_re * d_re + d_im * d_im, n, scheme, true);
+        if (radius >= 0) return radius;
+        if (m == last) {  // rebase onto the orbit of 0: e / 2^scale becomes z / 2^scale
+            er += std::ldexp(reference_re[m], -scale);
+            ei += std::ldexp(reference_im[m], -scale);
+            m = 0;
+        }
+        const double e_size = std::fabs(e_re) + std::fabs(e_im);
+        const double d_size = std::fabs(d_re) + std::fabs(d_im);
+        if (e_size > in_range && d_size > in_range) {
+            state = {n + 1, m, deep.scale.times(er), deep.scale.times(ei), d_re, d_im};
+            return -1;
+        }
+    }
+    set_point_colour(colour_interior);
+    return 0;
+}
+
+// The steps of the escape stage from `state` on, and the interior stage.
+int plain_steps(int col, int row, EscapeState state) {
+    const complex dc = pixel_offset(col, row);
+    const double dcr = dc.real(), dci = dc.imag(), dx = deep.dx_px;
+    const double* reference_re = deep.centre.re.data();
+    const double* reference_im = deep.centre.im.data();
+    const int last = deep.centre.last();
+    const int maxiter = deep.maxiter;
+    const int scheme = fig.color == 6 ? 1 : fig.color;  // scheme 6 paints the outside as 1
+    int m = state.m;
+    double er = state.er, ei = state.ei;  // the difference e
+    double x = reference_re[m] + er, y = reference_im[m] + ei;  // z = Z_m + e
+    double dr = state.dr, di = state.di;  // dz/dc times dx
+    for (int n = state.n; n < maxiter; ++n) {
+        // dz <- 2 z dz + dx from the z of before the step.
+        const double t = 2.0 * (x * dr - y * di) + dx;
+        di = 2.0 * (x * di + y * dr);
+        dr = t;
+        // e <- (2 Z_m + e) e + dc.
+        const double ar = 2.0 * reference_re[m] + er, ai = 2.0 * reference_im[m] + ei;
+        const double u = ar * er - ai * ei + dcr;
+        ei = ar * ei + ai * er + dci;
+        er = u;
+        ++m;
+        x = reference_re[m] + er;
+        y = reference_im[m] + ei;
+        const double e = x * x + y * y;
+        const int radius = decide_step(e, y, dr * dr + di * di, n, scheme, true);
+        if (radius >= 0) return radius;
+        if (m == last || e < er * er + ei * ei) {  // rebase onto the orbit of 0
+            er = x;
+            ei = y;
+            m = 0;
+        }
+    }
+    Perturbed settled;
+    settled.m = m;
+    settled.e = complex(er, ei);
+    return evaluate_interior(settled, dc);
+}
+
+}  // namespace
+
+int evaluate_mset_point_deep(int col, int row) {
+    EscapeState state;
+    if (deep.scale_exp != 0) {
+        const int radius = tiny_steps(col, row, state);
+        if (radius >= 0) return radius;
+    }
+    return plain_steps(col, row, state);
+}

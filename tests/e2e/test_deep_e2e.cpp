@@ -1,0 +1,137 @@
+// A deep figure end to end: computed in batch mode from a command file
+// whose centre doubles cannot hold, saved with its exact window, finished
+// after a stop in the viewer, turned into a command file with 'c' and run
+// again: every time the same picture. A reader that stops after the image
+// block sees it too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "e2e/figure_bytes.h"
+#include "engine/big_real.h"
+#include "files/figure_extension.h"
+#include "test_figure_support.h"
+
+namespace {
+
+using namespace figure_test;
+
+// Next to the Misiurewicz point i; the centre lies some 22 pixels from its
+// nearest doubles (1.23e-32, 1.0). Colouring scheme 3 paints pixel by pixel
+// (no interior here), so a figure finished after a stop is the same.
+const std::string deep_loc =
+    "loc 0.0000000000000000000000000000000123 1.0000000000000000000000000000000456 1e-30\n";
+const size_t runtime_offset = 85, runtime_bytes = 8;
+const size_t block_bytes = 6 + 480 * 4 * 80;  // mode 18
+
+std::string without_runtime(std::string bytes) {
+    if (bytes.size() >= runtime_offset + runtime_bytes)
+        bytes.replace(runtime_offset, runtime_bytes, runtime_bytes, '\0');
+    return bytes;
+}
+
+std::string batch_figure(const ScratchDir& dir, const std::string& name) {
+    dir.write(name + ".CMD", "type M\n" + deep_loc + "maxi 300\ncolor 3\nmode 1\nname " + name + "\n");
+    const RunResult run = run_tavix(dir, "", {"&" + name + ".CMD"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    return dir.read(name + ".BMP");
+}
+
+// The figure with rows 400 on cleared and marked unfinished.
+std::string stopped_copy(const std::string& bytes) {
+    FigureHeader h = header_of(bytes);
+    h.finished = 0;
+    uint8_t header[figure_header_bytes];
+    header_to_bytes(h, header);
+    std::string copy = bytes;
+    copy.replace(0, figure_header_bytes, reinterpret_cast<const char*>(header), figure_header_bytes);
+    const size_t first = figure_header_bytes + 6 + 400 * 4 * 80;
+    copy.replace(first, 80 * 4 * 80, 80 * 4 * 80, '\0');
+    return copy;
+}
+
+TEST(DeepFigure, KeepsItsExactWindowThroughFilesViewerAndCommandFiles) {
+    ScratchDir dir;
+    write_config(dir);
+    const std::string first = batch_figure(dir, "D");
+    ASSERT_EQ(first.size() > figure_header_bytes + block_bytes, true);
+    const std::string extension = first.substr(figure_header_bytes + block_bytes);
+    EXPECT_EQ(extension.rfind(figure_extension_signature, 0), 0u) << extension;
+    EXPECT_NE(extension.find("x_center 0.0000000000000000000000000000000123\n"), std::string::npos);
+    EXPECT_EQ(header_of(first).y_center, 1.0);
+    const FigureFile picture = read_figure(dir, "D.BMP");  // follows the layout, skips the rest
+    ASSERT_TRUE(picture.ok);
+    EXPECT_GT(std::count(picture.pixels.begin(), picture.pixels.end(), 2), 1000);  // boundary
+
+    // Stopped half-way, finished in the viewer and saved: the same figure;
+    // without its extension the header's doubles give another one.
+    for (const bool with_extension : {true, false}) {
+        ScratchDir viewing;
+        write_config(viewing);
+        const std::string stopped = stopped_copy(first);
+        viewing.write("HALF.BMP", with_extension ? stopped : stopped.substr(0, figure_header_bytes + block_bytes));
+        const RunResult run = run_tavix(viewing, "21<Enter>Y<snap:timed>x<F3>FIN<Enter>xx<F7><Esc>7");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string finished = viewing.read("FIN.BMP");
+        const std::string expected = without_runtime(first).substr(0, finished.size());
+        EXPECT_EQ(without_runtime(finished) == expected, with_extension);
+    }
+
+    // 'c' over the stored figure, then that command file in batch mode.
+    ScratchDir again;
+    write_config(again);
+    again.write("D.BMP", first);
+    RunResult run = run_tavix(again, "21<Enter>c<F7><Esc>7");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string command = again.read("CMD_0.CMD");
+    ASSERT_NE(command.find("File: D.BMP\n"), std::string::npos) << command;
+    EXPECT_NE(command.find(deep_loc), std::string::npos) << command;
+    command.replace(command.find("name \n"), 6, "name B\n");
+    again.write("CMD_0.CMD", command);
+    run = run_tavix(again, "", {"&CMD_0.CMD"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(without_runtime(again.read("B.BMP")) == without_runtime(first)) << "rerun differs";
+}
+
+// The value of `name` in a figure file's extension, empty without one.
+std::string extension_value(const std::string& bytes, const std::string& name) {
+    const size_t at = bytes.find("\n" + name + " ", figure_header_bytes + block_bytes);
+    if (at == std::string::npos) return "";
+    const size_t start = at + name.size() + 2;
+    return bytes.substr(start, bytes.find('\n', start) - start);
+}
+
+// |text - (base + pixels * spacing)| in units of the spacing.
+double pixels_off(const std::string& text, const char* base, double pixels, const char* spacing) {
+    BigReal got(400), expected(400), step(400);
+    if (!got.set(text)) return 1e300;
+    expected.set(std::string(base));
+    step.set(std::string(spacing));
+    BigReal offset = step;
+    mpfr_mul_d(offset.get(), step.get(), pixels, MPFR_RNDN);
+    mpfr_add(expected.get(), expected.get(), offset.get(), MPFR_RNDN);
+    mpfr_sub(got.get(), got.get(), expected.get(), MPFR_RNDN);
+    mpfr_div(got.get(), got.get(), step.get(), MPFR_RNDN);
+    return std::fabs(got.to_double());
+}
+
+// The zoom box accepted at once over the stored deep figure: the new
+// figure's centre is the exact point of the box's centre pixel (319, 239),
+// half a pixel left of and above the old centre, and its height 119 rows.
+TEST(DeepFigure, TheZoomBoxKeepsEveryDigit) {
+    ScratchDir dir;
+    write_config(dir);
+    dir.write("D.BMP", batch_figure(dir, "D"));
+    const RunResult run = run_tavix(dir, "21<Enter>x<F4><Enter><Enter>x<F3>Z<Enter>xx<F7><Esc>7");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string zoomed = dir.read("Z.BMP");
+    const char* dx = "2.0865936358372456964006259780907668231611893583724569640062597809e-33";
+    const char* dy = "2.0876826722338204592901878914405010438413361169102296450939457202e-33";
+    EXPECT_LT(pixels_off(extension_value(zoomed, "x_center"), "1.23e-32", -0.5, dx), 1e-9);
+    EXPECT_LT(pixels_off(extension_value(zoomed, "y_center"), "1.0000000000000000000000000000000456", 0.5, dy), 1e-9);
+    EXPECT_LT(pixels_off(extension_value(zoomed, "height"), "0", 119, dy), 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+// The deep engines against direct evaluation of every pixel in MPFR, on
+// small windows around minibrot nuclei (found by Newton's method in high
+// precision) and Misiurewicz points, at depths 1e-20, 1e-60, 1e-300 and,
+// beyond the double range, 1e-400.
+// Pixels whose value lies within a tolerance of a band edge, the boundary
+// threshold or the derivative limit may differ; their share is reported.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/deep_period.h"
+#include "engine/deep_window.h"
+#include "engine/exact_figure.h"
+#include "engine/jset.h"
+#include "engine/mset.h"
+#include "engine/perturbation.h"
+#include "engine/point_colour.h"
+#include "engine_fixture.h"
+
+namespace {
+
+// Minibrot nuclei next to the Misiurewicz point i, of periods 7 + 2k: the
+// one of period p + 2 lies about (c_p - i) / (4 + 4i) + i, and Newton's
+// method on z_p(c) = 0 in high precision (in 2.6 p + 120 bits) took each
+// from there. Their minibrots are about 32^-k wide: 1e-20 frames the one of
+// period 29, 1e-40 that of 55, 1e-60 that of 83; a window of 1e-300 lies
+// inside that of 401 (its outside escapes only after thousands of steps).
+struct Nucleus {
+    int period;
+    const char* x;
+    const char* y;
+};
+const Nucleus nucleus_29{29,
+    "0.00000000003912803314177826225790647632810411311295840549547078641427",
+    "1.000000000013077897858666070506895524090777900682473072675"};
+const Nucleus nucleus_55{55,
+    "-0.0000000000000000000060775702602817442510796360323743441704993024034970369663460441654"
+    "22882590817434",
+    "1.000000000000000000003032634884774170190761525073051995328482231667620039693607"};
+const Nucleus nucleus_83{83,
+    "-0.0000000000000000000000000000000882612915236436002278220282901147038939377647040486417"
+    "4896390620623524822442075772381398162073903319",
+    "0.99999999999999999999999999999982311942555587318926104551197967905864041023721695969786"
+    "69994947109638"};
+const Nucleus nucleus_401{401,
+    "1.37274527415043024922627428966243386926854417843801635437621779574746534091822806545533"
+    "3358244360919444440586174684667642883430956507894483172151029969522232952270014076352778"
+    "1568523925867528932255216836479510094839361048501645510358175832754225366685363129104614"
+    "41227277798194263859689891190505371449365437400561054692725477522122366008515321159217e-"
+    "151",
+    "0.99999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+    "9999999999999999999999999999999999999999999999999999999999999999589285501426060276090443"
+    "1194530624021532769538336029899846141475070116986890211554428872991302517437811358233560"
+    "934883705261724896708403969505261066281748012737784179995534945893832466386471217952722"};
+
+// |z_p(c)| for the nucleus, which Newton drove to 0: the orbit of 0 returns.
+double nucleus_return(const Nucleus& n, long bits) {
+    BigReal cr(bits), ci(bits);
+    cr.set(std::string(n.x));
+    ci.set(std::string(n.y));
+    BigOrbit z(bits);
+    for (int k = 0; k < n.period; ++k) z.step(cr, ci);
+    return std::sqrt(z.norm());
+}
+
+enum class Verdict { same, near_edge, different };
+
+// One pixel of a deep figure evaluated directly in MPFR, classified as the
+// engine colours it in scheme 2 (bands, boundary, interior 3). MSet: the
+// orbit of 0 for c = the pixel's point; JSet: the orbit of the pixel's
+// point for the figure's c, derivative with respect to the start.
+struct DirectEvaluation {
+    long bits;
+    int colour = 0;
+    bool near_edge = false;
+
+    explicit DirectEvaluation(long b) : bits(b) {}
+
+    void evaluate(int col, int row) {
+        BigReal cr(bits), ci(bits), x(bits), y(bits), x2(bits), y2(bits), t(bits);
+        BigReal dr(bits), di(bits), u(bits), v(bits);
+        const bool mset = fig.type != 'J';
+        if (mset) {
+            deep_pixel_point(col, row, cr, ci);
+        } else {
+            exact_field_value(ExactField::c_real, cr);
+            exact_field_value(ExactField::c_imag, ci);
+            deep_pixel_point(col, row, x, y);
+            mpfr_set_ui(dr.get(), 1, MPFR_RNDN);
+        }
+        near_edge = false;
+        for (int n = 0; n < fig.maxiter; ++n) {
+            // dz <- 2 z dz (+ 1 for the MSet)
+            mpfr_mul(u.get(), x.get(), dr.get(), MPFR_RNDN);
+            mpfr_mul(v.get(), y.get(), di.get(), MPFR_RNDN);
+            mpfr_sub(u.get(), u.get(), v.get(), MPFR_RNDN);
+            mpfr_mul(v.get(), x.get(), di.get(), MPFR_RNDN);
+            mpfr_mul(t.get(), y.get(), dr.get(), MPFR_RNDN);
+            mpfr_add(v.get(), v.get(), t.get(), MPFR_RNDN);
+            mpfr_mul_2ui(dr.get(), u.get(), 1, MPFR_RNDN);
+            if (mset) mpfr_add_ui(dr.get(), dr.get(), 1, MPFR_RNDN);
+            mpfr_mul_2ui(di.get(), v.get(), 1, MPFR_RNDN);
+            // z <- z^2 + c
+            mpfr_sqr(x2.get(), x.get(), MPFR_RNDN);
+            mpfr_sqr(y2.get(), y.get(), MPFR_RNDN);
+            mpfr_mul(t.get(), x.get(), y.get(), MPFR_RNDN);
+            mpfr_mul_2ui(t.get(), t.get(), 1, MPFR_RNDN);
+            mpfr_add(y.get(), t.get(), ci.get(), MPFR_RNDN);
+            mpfr_sub(x.get(), x2.get(), y2.get(), MPFR_RNDN);
+            mpfr_add(x.get(), x.get(), cr.get(), MPFR_RNDN);
+            // |dz| dx in doubles: the derivative times the spacing.
+            mpfr_mul(u.get(), dr.get(), deep.dx.get(), MPFR_RNDN);
+            mpfr_mul(v.get(), di.get(), deep.dx.get(), MPFR_RNDN);
+            const double dz2 = std::pow(u.to_double(), 2) + std::pow(v.to_double(), 2);
+            const double e = std::pow(x.to_double(), 2) + std::pow(y.to_double(), 2);
+            if (std::fabs(dz2 / deep.deriv_limit2_px - 1.0) < 1e-6) near_edge = true;
+            if (dz2 > deep.deriv_limit2_px) {
+                colour = colour_boundary;
+                return;
+            }
+            if (std::fabs(e / escape_bound - 1.0) < 1e-9) near_edge = true;
+            if (e >= escape_bound) {
+                const double p = std::sqrt(e * std::pow(std::log(e), 2) / dz2) / 4.0;
+                const double fraction = p - std::floor(p);
+                if (fraction < 1e-6 || fraction > 1.0 - 1e-6 ||
+                    std::fabs(p - fig.thickness) < 1e-6)
+                    near_edge = true;
+                colour = p < fig.thickness ? colour_boundary : distance_band(p, false);
+                return;
+            }
+        }
+        colour = colour_interior;
+    }
+};
+
+struct DeepCase {
+    const char* name;
+    char type;
+    const char* centre_x;
+    const char* centre_y;
+    const char* height;
+    int size_x, maxiter;
+};
+
+void PrintTo(const DeepCase& c, std::ostream* os) { *os << c.name; }
+
+class DeepFigure : public EngineTest, public ::testing::WithParamInterface<DeepCase> {
+protected:
+    // A deep figure of size_x x 3/4 size_x pixels, window set up; JSet
+    // figures for c = i.
+    void set_up_figure(const DeepCase& c) {
+        use_mode(mode_640x480x256);
+        clear_exact_texts();
+        if (c.type == 'J')
+            set_jset_defaults();
+        else
+            set_mset_defaults();
+        fig.maxx = c.size_x - 1;
+        fig.maxy = c.size_x * 3 / 4 - 1;
+        fig.color = 2;
+        fig.maxiter = c.maxiter;
+        ASSERT_TRUE(set_exact_field(ExactField::x_center, c.centre_x));
+        ASSERT_TRUE(set_exact_field(ExactField::y_center, c.centre_y));
+        ASSERT_TRUE(set_exact_field(ExactField::height, c.height));
+        ASSERT_TRUE(window_is_deep());
+        ASSERT_EQ(set_up_deep_window(), RowEnd::go_on);
+    }
+};
+
+TEST_P(DeepFigure, EveryPixelClassifiedAsDirectEvaluationDoes) {
+    const DeepCase& c = GetParam();
+    set_up_figure(c);
+    DirectEvaluation direct(deep.bits);
+    int near = 0, different = 0, interior = 0, total = 0;
+    for (int row = 0; row <= fig.maxy; ++row)
+        for (int col = 0; col <= fig.maxx; ++col) {
+            if (c.type == 'J')
+                evaluate_jset_point_deep(col, row);
+            else
+                evaluate_mset_point_deep(col, row);
+            const int colour = gfx::get_color();
+            direct.evaluate(col, row);
+            ++total;
+            if (direct.colour == colour_interior) ++interior;
+            if (colour == direct.colour) continue;
+            if (direct.near_edge) {
+                ++near;
+            } else {
+                ++different;
+                ADD_FAILURE() << "pixel " << col << "," << row << ": " << colour << " direct "
+                              << direct.colour;
+            }
+        }
+    std::printf("    %s: %d pixels, %d interior, %d near an edge (%.2f%%)\n", c.name, total,
+                interior, near, 100.0 * near / total);
+    EXPECT_EQ(different, 0);
+    EXPECT_LE(near * 100, total);  // at most 1 % of the pixels
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, DeepFigure,
+    ::testing::Values(
+        DeepCase{"minibrot_1e20", 'M', nucleus_29.x, nucleus_29.y, "1e-20", 64, 600},
+        DeepCase{"minibrot_1e60", 'M', nucleus_83.x, nucleus_83.y, "1e-60", 48, 1200},
+        DeepCase{"minibrot_1e300", 'M', nucleus_401.x, nucleus_401.y, "1e-300", 16, 1200},
+        DeepCase{"misiurewicz_i_1e300", 'M', "0", "1", "1e-300", 16, 1200},
+        DeepCase{"misiurewicz_i_1e400", 'M', "0", "1", "1e-400", 16, 1500},
+        DeepCase{"misiurewicz_i_1e60", 'M', "0", "1", "1e-60", 64, 1000},
+        DeepCase{"misiurewicz_minus_2_1e20", 'M', "-2", "0", "1e-20", 64, 400},
+        DeepCase{"jset_critical_point_1e60", 'J', "0", "0", "1e-60", 64, 1000},
+        DeepCase{"jset_preperiodic_i_1e300", 'J', "0", "1", "1e-300", 16, 1200}),
+    [](const ::testing::TestParamInfo<DeepCase>& info_) { return std::string(info_.param.name); });
+
+TEST(Nuclei, ReturnToZeroAfterTheirPeriod) {
+    for (const Nucleus* n : {&nucleus_29, &nucleus_55, &nucleus_83, &nucleus_401})
+        EXPECT_LT(nucleus_return(*n, 4 * n->period + 200), 1e-40) << n->period;
+}
+
+// The nucleus of a minibrot keeps its period at depth 1e-40: Measure's
+// search finds it, and the engine paints the period colour of scheme 6.
+TEST_F(EngineTest, MinibrotNucleusAtDepthHasItsPeriod) {
+    use_mode(mode_640x480x256);
+    set_mset_defaults();
+    fig.color = 6;
+    fig.maxiter = 2000;
+    fig.maxperiod = 200;
+    ASSERT_TRUE(set_exact_field(ExactField::x_center, nucleus_55.x));
+    ASSERT_TRUE(set_exact_field(ExactField::y_center, nucleus_55.y));
+    ASSERT_TRUE(set_exact_field(ExactField::height, "1e-40"));
+    ASSERT_EQ(set_up_deep_window(), RowEnd::go_on);
+    const int centre_col = fig.maxx / 2, centre_row = fig.maxy / 2;
+    EXPECT_EQ(find_mset_period_deep(centre_col, centre_row), 55);
+    evaluate_mset_point_deep(centre_col, centre_row);
+    EXPECT_EQ(gfx::get_color(), 55 + 2);
+    EXPECT_EQ(find_mset_period_deep(0, 0), -1);  // the corners lie outside the minibrot
+}
+
+// The JSet of that nucleus at depth 1e-20 around its critical point: the
+// orbit of the exact point falls on the superattracting cycle of period 55.
+TEST_F(EngineTest, JsetPeriodAtDepthFollowsTheExactPoint) {
+    use_mode(mode_640x480x256);
+    set_jset_defaults();
+    ASSERT_TRUE(set_exact_field(ExactField::c_real, nucleus_55.x));
+    ASSERT_TRUE(set_exact_field(ExactField::c_imag, nucleus_55.y));
+    ASSERT_TRUE(set_exact_field(ExactField::height, "1e-20"));
+    ASSERT_EQ(set_up_deep_window(), RowEnd::go_on);
+    EXPECT_EQ(find_c_period_deep(fig.maxx / 2, fig.maxy / 2), 55);
+}
+
+}  // namespace
