@@ -4,6 +4,7 @@
 #include "engine/deep_window.h"
 #include "engine/disk_fill.h"
 #include "engine/figure_state.h"
+#include "engine/look_ahead.h"
 #include "engine/perturbation.h"
 #include "engine/render_plan.h"
 
@@ -17,15 +18,22 @@ void fill_jset_pixel_deep(int col, int row) {
     disk_fill(col, row, evaluate_jset_point_deep, no_mirror);
 }
 
-int compute_deep(PixelFill fill) {
+// The perturbed evaluations read only the pixel, the figure and the
+// reference orbits, so helper threads evaluate ahead of the fill here too.
+int compute_deep(PixelFill fill, PointEvaluation evaluate) {
     begin_computation();
     const RowEnd set_up = set_up_deep_window();
     if (set_up != RowEnd::go_on) return end_computation(set_up);
     prepare_figure_constants();
-    return end_computation(fill_rows(0, fig.maxy, 0, fig.maxx, fill));
+    RowEnd end;
+    {
+        const LookAhead helpers(evaluate);
+        end = fill_rows(0, fig.maxy, 0, fig.maxx, fill);
+    }
+    return end_computation(end);
 }
 
 }  // namespace
 
-int compute_mset_deep() { return compute_deep(fill_mset_pixel_deep); }
-int compute_jset_deep() { return compute_deep(fill_jset_pixel_deep); }
+int compute_mset_deep() { return compute_deep(fill_mset_pixel_deep, evaluate_mset_point_deep); }
+int compute_jset_deep() { return compute_deep(fill_jset_pixel_deep, evaluate_jset_point_deep); }

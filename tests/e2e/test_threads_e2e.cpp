@@ -80,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"MSet touching the axis only", "type M\nloc -0.75 0.6875 1.375\nmaxi 60\ncol 2\nmode 1\n"},
         FigureCase{"JSet centre right and below", "type J\nloc -0.5 0.4 3\ncol 2\nmode 1\n"},
         FigureCase{"JSet centre left and below", "type J\nloc 0.5 0.4 3\ncol 2\nmode 1\n"},
-        FigureCase{"JSet centre right and above", "type J\nloc -0.5 -0.4 3\ncol 2\nmode 1\n"}));
+        FigureCase{"JSet centre right and above", "type J\nloc -0.5 -0.4 3\ncol 2\nmode 1\n"},
+        FigureCase{"MSet perturbed at 1e-20", "type M\nloc 0 1 1e-20\nmaxi 1000\ncol 2\nmode 1\n"},
+        FigureCase{"JSet perturbed at 1e-18", "type J\npoint 0 1\nloc 0 0 1e-18\nmaxi 500\ncol 2\nmode 1\n"}));
 
 // Stopped with Enter after a few rows on two threads, saved, and finished
 // from the viewer on seven: the figure a single thread computes at once.
