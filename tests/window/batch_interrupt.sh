@@ -5,42 +5,22 @@
 # Argument 1: the tavix binary.
 set -euo pipefail
 tavix="$(realpath "$1")"
-if [ -z "${TAVIX_SMOKE_INSIDE_X:-}" ]; then
-    export TAVIX_SMOKE_INSIDE_X=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$tavix"
-fi
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"  # as in smoke.sh
-
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
+test_name=batch_interrupt
+source "$(dirname "$0")/lib/window_test.sh"
+run_under_x "$0" "$tavix"
+enter_scratch_folder
 printf 'maxi 2000000\nmaxp 1\nmode 6\nname DEEP\n' > DEEP.CMD
 
 set -m  # job control: the background run takes SIGINT as a terminal would give it
 TAVIX_VIDEO=sdl SDL_AUDIODRIVER=dummy "$tavix" '&DEEP.CMD' > out.log 2>&1 &
 pid=$!
 
-fail() {
-    echo "batch_interrupt: $*" >&2
-    cat out.log >&2 || true
-    kill -KILL "$pid" 2>/dev/null || true
-    exit 1
-}
-
 xdotool search --sync --onlyvisible --name '^TAVIX$' > /dev/null || fail "no TAVIX window"
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the deep figure ended before Ctrl+C"
 kill -INT "$pid"
 
-status=""
-for _ in $(seq 1 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid" && status=0 || status=$?
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "tavix did not end within 5 s of Ctrl+C"
+wait_for_exit 50
 [ "$status" -eq 130 ] || fail "tavix ended with status $status"
 ! ls *.BMP* > /dev/null 2>&1 || fail "a figure file was left: $(ls *.BMP*)"
 echo "batch_interrupt: ok"

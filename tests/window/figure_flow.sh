@@ -5,25 +5,16 @@
 # Argument 1: the tavix binary.
 set -euo pipefail
 tavix="$(realpath "$1")"
-if [ -z "${TAVIX_FLOW_INSIDE_X:-}" ]; then
-    export TAVIX_FLOW_INSIDE_X=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$tavix"
-fi
+test_name=figure_flow
+source "$(dirname "$0")/lib/window_test.sh"
+run_under_x "$0" "$tavix"
 
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
+enter_scratch_folder
 printf 'TAVF\x12\x000.97' > bmpscrn.cfg
 
 enters='<Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter>'
 keys="3${enters}<snap:timing><Enter><F4>99<snap:zoom><Enter><snap:review><Enter>"
 keys+="<snap:zoomed><Enter><F5><Enter><snap:period>x<Esc><F3>W<Enter><snap:saved>xx<snap:menu>77"
-
-fail() {
-    echo "figure_flow: $*" >&2
-    cat out.log >&2 || true
-    exit 1
-}
 
 status=0
 TAVIX_VIDEO=sdl TAVIX_KEYS="$keys" TAVIX_SNAPSHOT_DIR="$dir" SDL_AUDIODRIVER=dummy \

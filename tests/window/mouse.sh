@@ -9,34 +9,17 @@
 set -euo pipefail
 tavix="$(realpath "$1")"
 export_tool="$(dirname "$tavix")/tavix-export"
-if [ -z "${TAVIX_MOUSE_INSIDE_X:-}" ]; then
-    export TAVIX_MOUSE_INSIDE_X=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$tavix"
-fi
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"  # SDL's X11 libraries, as in smoke.sh
-
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
+test_name=mouse
+source "$(dirname "$0")/lib/window_test.sh"
+run_under_x "$0" "$tavix"
+enter_scratch_folder
 printf 'TAVF\x12\x000.97' > bmpscrn.cfg
 
 TAVIX_VIDEO=sdl TAVIX_KEYS='<snap:menu>' TAVIX_SNAPSHOT_DIR="$dir" SDL_AUDIODRIVER=dummy \
     timeout 120 "$tavix" > out.log 2>&1 &
 pid=$!
 
-fail() {
-    echo "mouse: $*" >&2
-    cat out.log >&2 || true
-    kill "$pid" 2>/dev/null || true
-    exit 1
-}
-
-for _ in $(seq 1 600); do
-    [ -s menu.txt ] && break
-    kill -0 "$pid" 2>/dev/null || fail "tavix ended before the main menu"
-    sleep 0.1
-done
-[ -s menu.txt ] || fail "no menu snapshot within 60 s"
+wait_for_snapshot menu
 
 window_id="$(xdotool search --sync --onlyvisible --name '^TAVIX$' | head -n 1)"
 [ -n "$window_id" ] || fail "no TAVIX window"
@@ -82,15 +65,7 @@ sleep 3
 keys x F3 J Return && wait_for_file J.BMP
 keys x x F7 7
 
-status=""
-for _ in $(seq 1 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid" && status=0 || status=$?
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "tavix did not end"
+wait_for_exit 100
 [ "$status" -eq 0 ] || fail "tavix ended with status $status"
 
 field() { "$export_tool" --info "$1" | sed -n "s/^$2: //p"; }
