@@ -38,8 +38,9 @@ struct PosterPlan {
 PosterPlan plan_poster(int width_px, int height_px, int colours);
 
 // Computes tile `index` on an off-screen surface of its size, as the
-// program computes a figure whose window is the tile's; the pixels are then
-// in gfx::screen. Changes the window fields of `fig`.
+// program computes a figure whose window is the tile's (a deep poster's by
+// perturbation, around the tile's exact centre); the pixels are then in
+// gfx::screen. Changes the window fields of `fig`.
 void compute_tile(const PosterPlan& plan, int index);
 
 // The figure and size that decide every pixel of the poster, as text lines.
