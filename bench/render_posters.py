@@ -6,7 +6,9 @@ Measures in one run:
   the same size (goal: at least 8x faster; under 64 MB peak memory);
 - a 20000 x 15000 poster: time and peak memory, and the PNG decoded (zlib) to
   check its size;
-- the deep figure at 4096 x 3072 with 1 and 2 threads (goal: 1.8x).
+- the deep figure at 4096 x 3072 with 1 and 2 threads (goal: 1.8x);
+- a figure beyond doubles (height 1e-30, computed by perturbation, every
+  tile around its own exact centre) at 4096 x 3072: time and peak memory.
 Peak memory is the largest sum of the resident sizes of the run's processes,
 sampled every 5 ms. The share of evaluated pixels is reported by
 build/bench_render.
@@ -25,6 +27,8 @@ import zlib
 
 DEFAULT_MSET = ""  # an empty command file: the program's default MSet
 DEEP = "type M\nloc -0.743643887 0.131825904 0.0001\nmaxi 1000\n"
+PERTURBED = ("type M\nloc 0.0000000000000000000000000000000123 1.0000000000000000000000000000000456 1e-30\n"
+             "maxi 1000\n")
 FRACTALNOW_DEFAULT_MSET = (
     "c075\nmandelbrot\n-0.75 0 3.6666666666 2.75\n2 100\n1\n0x0\niterationcount\nsmooth\n"
     "identity\n0.025 0\n0 0xff 0.25 0xffffff 0.5 0xffff00 0.75 0xff0000 1 0xff\n")
@@ -92,7 +96,8 @@ def main():
     render = os.path.join(build, "tavix-render")
     work = tempfile.mkdtemp(prefix="tavix-bench-")
     try:
-        for name, text in (("DEF.CMD", DEFAULT_MSET), ("DEEP.CMD", DEEP), ("m.config", FRACTALNOW_DEFAULT_MSET)):
+        for name, text in (("DEF.CMD", DEFAULT_MSET), ("DEEP.CMD", DEEP), ("PERT.CMD", PERTURBED),
+                           ("m.config", FRACTALNOW_DEFAULT_MSET)):
             with open(os.path.join(work, name), "w") as f:
                 f.write(text)
 
@@ -119,6 +124,9 @@ def main():
         t_two = measure(deep + ["2"], work)[0]
         print(f"deep figure 4096 x 3072: 1 thread {t_one:.2f} s, 2 threads {t_two:.2f} s, "
               f"scaling {t_one / t_two:.2f}x (goal: >= 1.8x)")
+
+        t_pert, mb_pert, _ = measure([render, "PERT.CMD", "--size", "4096x3072", "-o", "pert.png"], work)
+        print(f"figure at height 1e-30 (perturbation) 4096 x 3072: {t_pert:.2f} s, peak {mb_pert:.1f} MB")
     finally:
         shutil.rmtree(work)
 

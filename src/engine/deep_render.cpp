@@ -20,9 +20,9 @@ void fill_jset_pixel_deep(int col, int row) {
 
 // The perturbed evaluations read only the pixel, the figure and the
 // reference orbits, so helper threads evaluate ahead of the fill here too.
-int compute_deep(PixelFill fill, PointEvaluation evaluate) {
+int compute_deep(PixelFill fill, PointEvaluation evaluate, const DeepPart* part) {
     begin_computation();
-    const RowEnd set_up = set_up_deep_window();
+    const RowEnd set_up = set_up_deep_window(part);
     if (set_up != RowEnd::go_on) return end_computation(set_up);
     prepare_figure_constants();
     RowEnd end;
@@ -35,5 +35,9 @@ int compute_deep(PixelFill fill, PointEvaluation evaluate) {
 
 }  // namespace
 
-int compute_mset_deep() { return compute_deep(fill_mset_pixel_deep, evaluate_mset_point_deep); }
-int compute_jset_deep() { return compute_deep(fill_jset_pixel_deep, evaluate_jset_point_deep); }
+int compute_mset_deep(const DeepPart* part) {
+    return compute_deep(fill_mset_pixel_deep, evaluate_mset_point_deep, part);
+}
+int compute_jset_deep(const DeepPart* part) {
+    return compute_deep(fill_jset_pixel_deep, evaluate_jset_point_deep, part);
+}

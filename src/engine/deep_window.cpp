@@ -34,22 +34,32 @@ long magnitude_exp(const BigReal& v) {
     return e < 1 ? 1 : e;
 }
 
+long larger_magnitude(const BigReal& x, const BigReal& y) {
+    const long ex = magnitude_exp(x), ey = magnitude_exp(y);
+    return ex > ey ? ex : ey;
+}
+
+long spacing_exp_of(const BigReal& dx) {
+    return mpfr_zero_p(dx.get()) ? -100000 : static_cast<long>(mpfr_get_exp(dx.get()));
+}
+
+// The figure's window on the current screen, or a part's.
 struct ExactWindow {
-    BigReal x{4200}, y{4200}, height{4200}, dx{4200};
-    ExactWindow() {
+    BigReal x{exact_window_bits}, y{exact_window_bits}, height{exact_window_bits},
+        dx{exact_window_bits};
+    explicit ExactWindow(const DeepPart* part = nullptr) {
+        exact_field_value(ExactField::height, height);
+        if (part) {
+            x = part->x_center, y = part->y_center, dx = part->dx;
+            return;
+        }
         exact_field_value(ExactField::x_center, x);
         exact_field_value(ExactField::y_center, y);
-        exact_field_value(ExactField::height, height);
         mpfr_mul_d(dx.get(), height.get(), aspect_ratio, MPFR_RNDN);
         mpfr_div_si(dx.get(), dx.get(), fig.maxx, MPFR_RNDN);
     }
-    long magnitude() const {
-        const long ex = magnitude_exp(x), ey = magnitude_exp(y);
-        return ex > ey ? ex : ey;
-    }
-    long spacing_exp() const {
-        return mpfr_zero_p(dx.get()) ? -100000 : static_cast<long>(mpfr_get_exp(dx.get()));
-    }
+    long magnitude() const { return larger_magnitude(x, y); }
+    long spacing_exp() const { return spacing_exp_of(dx); }
 };
 
 // z <- z^2 + c at `bits` precision, n steps or until |z|^2 >= escape_bound,
@@ -91,17 +101,34 @@ void set_window_doubles(const ExactWindow& w) {
     fig.dy = nearest_field_double(deep.dy);
 }
 
+// A part's edges are those of its corner pixels.
+void set_part_doubles() {
+    BigReal x(deep.bits), y(deep.bits);
+    deep_pixel_point(0, 0, x, y);
+    fig.xmin = x.to_double();
+    fig.ymax = y.to_double();
+    deep_pixel_point(fig.maxx, fig.maxy, x, y);
+    fig.xmax = x.to_double();
+    fig.ymin = y.to_double();
+    fig.dx = nearest_field_double(deep.dx);
+    fig.dy = nearest_field_double(deep.dy);
+}
+
 }  // namespace
 
 bool window_is_deep() {
     if (fig.maxx <= 0 || fig.maxy <= 0) return false;  // no screen geometry yet
     const ExactWindow w;
-    if (!mpfr_regular_p(w.dx.get())) return false;     // no window to speak of
-    return w.spacing_exp() < w.magnitude() - resolution_margin_exp;
+    return spacing_is_deep(w.x, w.y, w.dx);
 }
 
-void set_up_deep_geometry() {
-    const ExactWindow w;
+bool spacing_is_deep(const BigReal& x, const BigReal& y, const BigReal& dx) {
+    if (!mpfr_regular_p(dx.get())) return false;  // no window to speak of
+    return spacing_exp_of(dx) < larger_magnitude(x, y) - resolution_margin_exp;
+}
+
+void set_up_deep_geometry(const DeepPart* part) {
+    const ExactWindow w(part);
     // A JSet orbit squares the offset of a start near the critical point,
     // which then grows back by the same factor: its reference orbit needs
     // the bits twice over.
@@ -114,7 +141,10 @@ void set_up_deep_geometry() {
     mpfr_set(deep.x_center.get(), w.x.get(), MPFR_RNDN);
     mpfr_set(deep.y_center.get(), w.y.get(), MPFR_RNDN);
     mpfr_set(deep.dx.get(), w.dx.get(), MPFR_RNDN);
-    mpfr_div_si(deep.dy.get(), w.height.get(), fig.maxy, MPFR_RNDN);
+    if (part)
+        mpfr_set(deep.dy.get(), part->dy.get(), MPFR_RNDN);
+    else
+        mpfr_div_si(deep.dy.get(), w.height.get(), fig.maxy, MPFR_RNDN);
     deep.dx_px = deep.dx.to_double();
     deep.dy_px = deep.dy.to_double();
     deep.scale_exp = w.spacing_exp() < lowest_plain_spacing_exp ? static_cast<int>(w.spacing_exp()) : 0;
@@ -126,7 +156,10 @@ void set_up_deep_geometry() {
     deep.dy_scaled = std::ldexp(deep.dy_scaled, static_cast<int>(exponent) - deep.scale_exp);
     deep.half_cols = fig.maxx / 2.0;
     deep.half_rows = fig.maxy / 2.0;
-    set_window_doubles(w);
+    if (part)
+        set_part_doubles();
+    else
+        set_window_doubles(w);
 
     // The limits of prepare_figure_constants, for derivatives times dx.
     const double e = escape_bound + 3.0;
@@ -140,8 +173,8 @@ void set_up_deep_geometry() {
     mpfr_clear(tolerance);
 }
 
-RowEnd set_up_deep_window() {
-    set_up_deep_geometry();
+RowEnd set_up_deep_window(const DeepPart* part) {
+    set_up_deep_geometry(part);
     // The orbits run past maxiter by the longest cycle search, so that a
     // pixel's search keeps the same reference steps as its escape stage.
     deep.maxiter = fig.maxiter < most_deep_iterations ? fig.maxiter : most_deep_iterations;
@@ -178,7 +211,7 @@ void zoom_deep_window(int col, int row, int rows) {
 
 std::string exact_display_text(ExactField field, int min_digits, int max_digits) {
     const ExactWindow w;
-    BigReal value(4200);
+    BigReal value(exact_window_bits);
     exact_field_value(field, value);
     const long magnitude = mpfr_zero_p(value.get()) ? w.spacing_exp()
                                                     : static_cast<long>(mpfr_get_exp(value.get()));

@@ -47,19 +47,34 @@ struct DeepWindow {
 };
 extern DeepWindow deep;
 
+// Bits in which exact windows are worked out before they are rounded to the
+// bits a window needs: more than the longest decimal a figure takes holds.
+constexpr long exact_window_bits = 4200;
+
+// A window that is part of a larger picture of the figure (a poster's
+// tile): its own exact centre at the picture's exact pixel spacing. The
+// figure's height still sets the cycle tolerance, as for the whole picture.
+struct DeepPart {
+    BigReal x_center{exact_window_bits}, y_center{exact_window_bits};
+    BigReal dx{exact_window_bits}, dy{exact_window_bits};
+};
+
 // Spacing below 2^-40 of the largest of 1, |x_center|, |y_center|: then a
 // pixel is at most 4096 steps of a double wide and the deep engines take
 // over. Depends on the window alone.
 bool window_is_deep();
+// The same test for a window centred at (x, y) with pixel spacing dx.
+bool spacing_is_deep(const BigReal& x, const BigReal& y, const BigReal& dx);
 
 // Sets up `deep` and the doubles of the window (nearest values) for the
 // current figure, and computes its reference orbits, polling the keyboard
-// as the rows do. go_on when all is ready.
-RowEnd set_up_deep_window();
+// as the rows do. go_on when all is ready. With a part, the window is that
+// part's, of the size of the current screen.
+RowEnd set_up_deep_window(const DeepPart* part = nullptr);
 
 // The window part of set_up_deep_window alone, for the tools over a deep
 // figure that was read rather than computed.
-void set_up_deep_geometry();
+void set_up_deep_geometry(const DeepPart* part = nullptr);
 
 // The exact point of pixel (col, row) of the deep window.
 void deep_pixel_point(double col, double row, BigReal& x, BigReal& y);

@@ -12,5 +12,9 @@
 int evaluate_mset_point_deep(int col, int row);  // sets the drawing colour, returns a radius
 int evaluate_jset_point_deep(int col, int row);
 
-int compute_mset_deep();  // the renderers for deep windows: 1 abandoned with Esc
-int compute_jset_deep();
+struct DeepPart;
+
+// The renderers for deep windows: 1 abandoned with Esc. With a part, they
+// compute that part of a larger picture (deep_window.h) on the current screen.
+int compute_mset_deep(const DeepPart* part = nullptr);
+int compute_jset_deep(const DeepPart* part = nullptr);

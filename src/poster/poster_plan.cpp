@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/exact_figure.h"
 #include "engine/figure_state.h"
 #include "engine/jset.h"
 #include "engine/mset.h"
+#include "engine/perturbation.h"
 #include "engine/window_shift.h"
 #include "platform/graphics.h"
 
@@ -41,6 +43,48 @@ void set_poster_window(int width_px, int height_px, bool several_tiles) {
     if (fig.type == 'J') shift_to_imaginary_axis();
 }
 
+// The poster's pixel spacing in many bits, from the exact height as
+// set_poster_window takes it from the double; for 4:3 sizes the program's.
+void set_exact_spacing(PosterPlan& plan) {
+    BigReal height(exact_window_bits);
+    exact_field_value(ExactField::height, height);
+    mpfr_ptr dx = plan.exact_dx.get();
+    mpfr_mul_d(dx, height.get(), aspect_ratio, MPFR_RNDN);
+    if (3 * plan.width_px != 4 * plan.height_px) {
+        mpfr_mul_si(dx, dx, 3L * plan.width_px, MPFR_RNDN);
+        mpfr_div_si(dx, dx, 4L * plan.height_px, MPFR_RNDN);
+    }
+    mpfr_div_si(dx, dx, plan.width_px - 1, MPFR_RNDN);
+    mpfr_div_si(plan.exact_dy.get(), height.get(), plan.height_px - 1, MPFR_RNDN);
+}
+
+bool poster_is_deep(const PosterPlan& plan) {
+    BigReal x(exact_window_bits), y(exact_window_bits);
+    exact_field_value(ExactField::x_center, x);
+    exact_field_value(ExactField::y_center, y);
+    return spacing_is_deep(x, y, plan.exact_dx);
+}
+
+// A deep tile: its centre pixel's exact point, at the poster's spacing.
+void compute_deep_tile(const PosterPlan& plan, const TileRect& t) {
+    DeepPart part;
+    exact_field_value(ExactField::x_center, part.x_center);
+    exact_field_value(ExactField::y_center, part.y_center);
+    part.dx = plan.exact_dx;
+    part.dy = plan.exact_dy;
+    const double cols = t.first_col + (t.width_px - 1) / 2.0 - (plan.width_px - 1) / 2.0;
+    const double rows = t.first_row + (t.height_px - 1) / 2.0 - (plan.height_px - 1) / 2.0;
+    BigReal step(exact_window_bits);
+    mpfr_mul_d(step.get(), part.dx.get(), cols, MPFR_RNDN);
+    mpfr_add(part.x_center.get(), part.x_center.get(), step.get(), MPFR_RNDN);
+    mpfr_mul_d(step.get(), part.dy.get(), rows, MPFR_RNDN);
+    mpfr_sub(part.y_center.get(), part.y_center.get(), step.get(), MPFR_RNDN);
+    if (fig.type == 'J')
+        compute_jset_deep(&part);
+    else
+        compute_mset_deep(&part);
+}
+
 }  // namespace
 
 TileRect PosterPlan::tile(int index) const {
@@ -64,6 +108,8 @@ PosterPlan plan_poster(int width_px, int height_px, int colours) {
     set_poster_window(width_px, height_px, plan.tile_count() > 1);
     plan.xmin = fig.xmin, plan.xmax = fig.xmax, plan.ymin = fig.ymin, plan.ymax = fig.ymax;
     plan.dx = fig.dx, plan.dy = fig.dy;
+    set_exact_spacing(plan);
+    plan.deep = poster_is_deep(plan);
     return plan;
 }
 
@@ -77,6 +123,10 @@ void compute_tile(const PosterPlan& plan, int index) {
     fig.maxy = t.height_px - 1;
     fig.num_colors = static_cast<int16_t>(plan.colours);
     fig.escape_colors = static_cast<int16_t>(plan.colours - 3);
+    if (plan.deep) {
+        compute_deep_tile(plan, t);
+        return;
+    }
     fig.dx = plan.dx;
     fig.dy = plan.dy;
     fig.xmin = plan.xmin + t.first_col * plan.dx;
@@ -97,5 +147,9 @@ std::string poster_record(const PosterPlan& plan) {
                   plan.width_px, plan.height_px, plan.colours, fig.type, fig.x_center, fig.y_center,
                   fig.height, fig.c_real, fig.c_imag, fig.thickness, fig.maxiter, fig.maxperiod,
                   fig.minrecur, fig.color);
-    return text;
+    if (!figure_has_exact_texts()) return text;
+    return text + ("exact loc " + exact_field_text(ExactField::x_center) + " " +
+                   exact_field_text(ExactField::y_center) + " " + exact_field_text(ExactField::height) +
+                   "\nexact point " + exact_field_text(ExactField::c_real) + " " +
+                   exact_field_text(ExactField::c_imag) + "\n");
 }

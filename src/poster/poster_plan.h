@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "engine/big_real.h"
+#include "engine/deep_window.h"
+
 constexpr int poster_max_px = 65535;    // per side
 constexpr int poster_min_px = 2;        // the pixel spacing needs two rows and columns
 constexpr int tile_min_width_px = 1024; // tiles are at least this large, unless
@@ -21,6 +24,10 @@ struct PosterPlan {
     int tile_cols = 1, tile_rows = 1;
     int colours = 16;
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0, dx = 0, dy = 0;
+    // A poster whose pixels doubles cannot resolve is computed by
+    // perturbation, each tile around its own exact centre at this spacing.
+    bool deep = false;
+    BigReal exact_dx{exact_window_bits}, exact_dy{exact_window_bits};
 
     int tile_count() const { return tile_cols * tile_rows; }
     TileRect tile(int index) const;  // row by row from the top left
@@ -31,8 +38,9 @@ struct PosterPlan {
 PosterPlan plan_poster(int width_px, int height_px, int colours);
 
 // Computes tile `index` on an off-screen surface of its size, as the
-// program computes a figure whose window is the tile's; the pixels are then
-// in gfx::screen. Changes the window fields of `fig`.
+// program computes a figure whose window is the tile's (a deep poster's by
+// perturbation, around the tile's exact centre); the pixels are then in
+// gfx::screen. Changes the window fields of `fig`.
 void compute_tile(const PosterPlan& plan, int index);
 
 // The figure and size that decide every pixel of the poster, as text lines.

@@ -12,6 +12,7 @@
 #include "batch/batch.h"
 #include "engine/figure_state.h"
 #include "files/command_file.h"
+#include "files/figure_extension.h"
 #include "files/figure_file.h"
 #include "palette/palette.h"
 #include "platform/file_handle.h"
@@ -162,6 +163,7 @@ int load_figure_file(const std::string& name) {
         std::fprintf(stderr, "tavix-render: %s: not a usable TAVIX figure file\n", name.c_str());
         return 1;
     }
+    read_figure_extension(file.get());  // a deep figure's exact window
     state_from_header();
     default_mode = fig.mode;
     return fig.pal == 3 && load_palette_file(fig.map) != 0 ? 1 : 0;

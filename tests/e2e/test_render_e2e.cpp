@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -40,6 +41,15 @@ Picture read_picture(const std::string& path) {
 
 // A quick MSet: the whole set at few iterations, scheme 2 for many colours.
 constexpr const char* quick_mset = "type M\nmaxi 60\ncolor 2\nmode 2\n";
+
+// Deep figures, whose centres doubles cannot hold: next to the Misiurewicz
+// point i, and the JSet of c = i next to its critical point.
+constexpr const char* deep_mset =
+    "type M\nloc 0.0000000000000000000000000000000123 1.0000000000000000000000000000000456 1e-30\n"
+    "maxi 300\ncolor 3\n";
+constexpr const char* deep_jset =
+    "type J\npoint 0 1\nloc 0.000000000000000000000123 -0.000000000000000000000456 1e-20\n"
+    "maxi 300\ncolor 2\n";
 
 // Batch figure, exported, against a poster of the screen's size.
 struct ScreenCase {
@@ -77,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScreenCase{"MSet16", "type M\nmaxi 126\nminr 2\nthick 0.25\ncolor 2\n"},
                       ScreenCase{"MSetPeriods256", "type M\nloc -0.1 0.8 0.5\ncolor 6\nmode 2\n"},
                       ScreenCase{"MSetPaletteFile", "type M\nmaxi 80\ncolor 3\nmode 2\npal 3 map FIRE.PAL\n"},
-                      ScreenCase{"JSet", "type J\npoint -0.12 0.75\nmaxi 80\ncolor 2\n"}),
+                      ScreenCase{"JSet", "type J\npoint -0.12 0.75\nmaxi 80\ncolor 2\n"},
+                      ScreenCase{"DeepMSet", deep_mset}, ScreenCase{"DeepJSet", deep_jset}),
     [](const ::testing::TestParamInfo<ScreenCase>& c) { return std::string(c.param.name); });
 
 // Every tile of a poster of several tiles is the figure of its window alone.
@@ -150,6 +161,24 @@ TEST(Poster, TheSameBytesHoweverItIsComputed) {
     render({"--work", "parts", "--join", "-o", "joined.png"});
     EXPECT_TRUE(dir.read("joined.png") == one);
     EXPECT_FALSE(leftovers_in(dir.path()));
+}
+
+// A deep poster of several tiles, each tile around its own exact centre:
+// the same bytes with one worker or several, and a picture, not one colour.
+TEST(Poster, DeepTilesAreTheSameBytesWithOneWorkerOrSeveral) {
+    ScratchDir dir;
+    dir.write("D.CMD", deep_mset);
+    for (const char* threads : {"1", "2"}) {
+        const RunResult run = run_render(
+            dir, {"D.CMD", "--size", "2100x800", "--threads", threads, "-o", std::string(threads) + ".png"});
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+    EXPECT_TRUE(dir.read("1.png") == dir.read("2.png"));
+    const Picture poster = read_picture(dir.file("1.png"));
+    ASSERT_EQ(poster.width, 2100);
+    std::vector<bool> seen(256);
+    for (const uint8_t p : poster.pixels) seen[p] = true;
+    EXPECT_GT(std::count(seen.begin(), seen.end(), true), 5);
 }
 
 TEST(Poster, APartRunComputesOnlyItsShare) {
@@ -244,17 +273,23 @@ TEST(BadInput, AWorkFolderOfAnotherFigureOrSizeIsRefused) {
     ScratchDir dir;
     dir.write("Q.CMD", quick_mset);
     dir.write("R.CMD", "type M\nmaxi 61\ncolor 2\nmode 2\n");
+    dir.write("D.CMD", deep_mset);
+    std::string nearby = deep_mset;  // the same nearest doubles, another exact centre
+    nearby.replace(nearby.find("0456"), 4, "0457");
+    dir.write("E.CMD", nearby);
     ASSERT_EQ(run_render(dir, {"Q.CMD", "--size", "700x500", "--work", "w", "--part", "1/1"}).status, 0);
+    ASSERT_EQ(run_render(dir, {"D.CMD", "--size", "64x48", "--work", "d", "--part", "1/1"}).status, 0);
     const std::string tile = dir.read("w/tile-00000-00000.pb");
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"Q.CMD", "--size", "701x500", "--work", "w", "-o", "a.png"},
-             {"R.CMD", "--size", "700x500", "--work", "w", "-o", "a.png"}}) {
+             {"R.CMD", "--size", "700x500", "--work", "w", "-o", "a.png"},
+             {"E.CMD", "--size", "64x48", "--work", "d", "-o", "a.png"}}) {
         const RunResult run = run_render(dir, args);
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find("belongs to another figure or size"), std::string::npos) << run.err;
         EXPECT_FALSE(dir.exists("a.png"));
-        EXPECT_EQ(dir.read("w/tile-00000-00000.pb"), tile);
     }
+    EXPECT_EQ(dir.read("w/tile-00000-00000.pb"), tile);
 }
 
 TEST(Poster, DpiIsRecordedInDotsPerMetre) {

@@ -1,9 +1,12 @@
 // The poster's tile grid and window, and tiles as the engines compute them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "engine/deep_window.h"
+#include "engine/exact_figure.h"
 #include "engine/figure_state.h"
 #include "engine/jset.h"
 #include "engine/mset.h"
@@ -81,6 +84,79 @@ TEST(PosterTile, OneTileOfAScreenSizeIsTheProgramsFigure) {
         compute_tile(plan, 0);
         EXPECT_EQ(surface_pixels(), program) << type;
     }
+}
+
+// A deep MSet figure next to the Misiurewicz point i.
+void set_deep_mset(const char* height) {
+    fig = FigureState{};
+    clear_exact_texts();
+    set_mset_defaults();
+    fig.maxiter = 50, fig.color = 2;
+    ASSERT_TRUE(set_exact_field(ExactField::x_center, "0.0000000000000000000000000000000123"));
+    ASSERT_TRUE(set_exact_field(ExactField::y_center, "1.0000000000000000000000000000000456"));
+    ASSERT_TRUE(set_exact_field(ExactField::height, height));
+}
+
+struct DepthCase {
+    const char* height;
+    int width_px, height_px;
+    bool deep;
+};
+
+class PosterDepth : public ::testing::TestWithParam<DepthCase> {};
+
+// The poster's own pixel spacing decides: a figure the screen shows in
+// doubles may need perturbation as a large poster.
+TEST_P(PosterDepth, IsDecidedByThePostersSpacing) {
+    const DepthCase c = GetParam();
+    set_deep_mset(c.height);
+    EXPECT_EQ(plan_poster(c.width_px, c.height_px, 16).deep, c.deep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PosterDepth,
+                         ::testing::Values(DepthCase{"1e-9", 640, 480, false},
+                                           DepthCase{"1e-9", 65535, 49152, true},
+                                           DepthCase{"1e-11", 640, 480, true},
+                                           DepthCase{"1e-30", 2, 2, true},
+                                           DepthCase{"1e-30", 3000, 800, true}));
+
+// The pixel of a deep tile is the poster's pixel: the tile's corner points,
+// from its own exact centre, are the poster's corner points of that tile to
+// far less than a pixel.
+TEST(PosterTile, DeepTilesSitOnThePostersExactPixels) {
+    host::start_headless(nullptr);
+    set_deep_mset("1e-30");
+    const PosterPlan plan = plan_poster(2100, 800, 16);
+    ASSERT_TRUE(plan.deep);
+    ASSERT_EQ(plan.tile_count(), 2);
+    BigReal x0(exact_window_bits), y0(exact_window_bits), want(exact_window_bits);
+    BigReal x(exact_window_bits), y(exact_window_bits);
+    exact_field_value(ExactField::x_center, x0);
+    exact_field_value(ExactField::y_center, y0);
+    // |a - b| / spacing as a double.
+    const auto pixels_apart = [](const BigReal& a, const BigReal& b, const BigReal& spacing) {
+        BigReal gap(exact_window_bits);
+        mpfr_sub(gap.get(), a.get(), b.get(), MPFR_RNDN);
+        mpfr_div(gap.get(), gap.get(), spacing.get(), MPFR_RNDN);
+        return std::fabs(gap.to_double());
+    };
+    for (int k = 0; k < plan.tile_count(); ++k) {
+        compute_tile(plan, k);
+        const TileRect t = plan.tile(k);
+        for (const int corner : {0, 1}) {
+            const int col = corner * (t.width_px - 1), row = corner * (t.height_px - 1);
+            deep_pixel_point(col, row, x, y);
+            mpfr_mul_d(want.get(), plan.exact_dx.get(), t.first_col + col - (plan.width_px - 1) / 2.0,
+                       MPFR_RNDN);
+            mpfr_add(want.get(), want.get(), x0.get(), MPFR_RNDN);
+            EXPECT_LT(pixels_apart(x, want, plan.exact_dx), 1e-9) << "tile " << k;
+            mpfr_mul_d(want.get(), plan.exact_dy.get(), (plan.height_px - 1) / 2.0 - t.first_row - row,
+                       MPFR_RNDN);
+            mpfr_add(want.get(), want.get(), y0.get(), MPFR_RNDN);
+            EXPECT_LT(pixels_apart(y, want, plan.exact_dy), 1e-9) << "tile " << k;
+        }
+    }
+    EXPECT_EQ(gfx::screen.width_px, 1050);
 }
 
 }  // namespace
