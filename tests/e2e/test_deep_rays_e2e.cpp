@@ -1,6 +1,6 @@
-// External rays over a deep figure, end to end: a minibrot of period 25 next
-// to the tip -2, framed at height 1e-28, and the ray of angle
-// 2^24 / (2^25 - 1) (typed to 16 decimals) that lands at its root.
+// External rays over a deep figure, end to end: next to the Misiurewicz
+// point i at height 1e-30, the ray of angle 1/6 (typed to 16 decimals)
+// comes in from the edge and ends at i.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,13 +12,14 @@ namespace {
 
 using namespace figure_test;
 
-// The nucleus of the minibrot; its root lies 1.1678e-29 to the right, 56.0
-// pixels of 2.0866e-31 (mode 18, height 1e-28): column 375.5, row 239.5.
-const std::string minibrot_loc = "loc -1.9999999999999868510455399619060482414597321585493 0 1e-28\n";
-constexpr double root_column = 375.5, root_row = 239.5;
+// The centre lies 5.89 pixels right of i and 21.84 pixels above it (pixels
+// of 2.0866e-33 by 2.0877e-33, mode 18): i is at column 313.6, row 261.3.
+const std::string deep_loc =
+    "loc 0.0000000000000000000000000000000123 1.0000000000000000000000000000000456 1e-30\n";
+constexpr double i_column = 313.6, i_row = 261.3;
 
-void write_minibrot(const ScratchDir& dir) {
-    dir.write("R.CMD", "type M\n" + minibrot_loc + "maxi 300\ncolor 3\nmode 1\nname R\n");
+void write_deep_figure(const ScratchDir& dir) {
+    dir.write("R.CMD", "type M\n" + deep_loc + "maxi 300\ncolor 3\nmode 1\nname R\n");
     const RunResult run = run_tavix(dir, "", {"&R.CMD"});
     ASSERT_EQ(run.status, 0) << run.err;
 }
@@ -30,11 +31,11 @@ std::string one_ray(const std::string& angle, const std::string& while_drawing =
            while_drawing + "<snap:after>x<F7><Esc>7";
 }
 
-TEST(DeepRays, TheRayOfTheMinibrotsAngleEndsAtItsRoot) {
+TEST(DeepRays, TheRayOfAngleOneSixthEndsAtI) {
     ScratchDir dir;
     write_config(dir);
-    write_minibrot(dir);
-    const RunResult run = run_tavix(dir, one_ray("0.5000000149011616"));
+    write_deep_figure(dir);
+    const RunResult run = run_tavix(dir, one_ray("0.1666666666666667"));
     ASSERT_EQ(run.status, 0) << run.err;
 
     Snapshot form, before, after;
@@ -50,11 +51,11 @@ TEST(DeepRays, TheRayOfTheMinibrotsAngleEndsAtItsRoot) {
             if (after.pixel(column, row) == before.pixel(column, row)) continue;
             ASSERT_EQ(after.pixel(column, row), 15) << column << ", " << row;
             ++drawn;
-            nearest = std::fmin(nearest, std::hypot(column - root_column, row - root_row));
+            nearest = std::fmin(nearest, std::hypot(column - i_column, row - i_row));
         }
     }
-    EXPECT_GT(drawn, 100);  // from the edge of the window in to the root
-    EXPECT_LT(nearest, 3.0);  // it reaches the root
+    EXPECT_GT(drawn, 100);  // from the edge of the window in to i
+    EXPECT_LT(nearest, 3.0);  // it ends at i
 }
 
 }  // namespace
