@@ -21,7 +21,7 @@ namespace {
 constexpr int deep_escape_limit = 2048;
 // A step that moves the point less than this (in pixels) leaves less than
 // half a pixel to go: the potential shrinks by 2% a step.
-constexpr double rest_pixels = 0.01;
+constexpr double rest_pixels = 0.0001;
 // The derivative is kept below 2^derivative_exp times 2^exp.
 constexpr int derivative_exp = 500;
 

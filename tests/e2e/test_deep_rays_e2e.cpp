@@ -59,3 +59,33 @@ TEST(DeepRays, TheRayOfAngleOneSixthEndsAtI) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace figure_test;
+
+// A minibrot of period 25 next to the tip -2 (4.7e-29 across), framed at
+// height 4e-28: the ray of angle 2^24 / (2^25 - 1) lands at its root,
+// 1.1678e-29 right of the nucleus (14.0 pixels of 8.346e-31): column 333.5,
+// row 239.5. A root is a cusp: the ray nears it ever more slowly, at
+// potentials that halve 25 times for each turn round the minibrot's cycle.
+TEST(DeepRays, TheRayOfAMinibrotsAngleEndsAtItsRoot) {
+    ScratchDir dir;
+    write_config(dir);
+    dir.write("R.CMD", "type M\nloc -1.9999999999999868510455399619060482414597321585493 0 4e-28\n"
+                       "maxi 300\ncolor 3\nmode 1\nname R\n");
+    ASSERT_EQ(run_tavix(dir, "", {"&R.CMD"}).status, 0);
+    const RunResult run = run_tavix(dir, one_ray("0.5000000149011616"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    Snapshot before, after;
+    ASSERT_TRUE(load_snapshot(dir, "before", before));
+    ASSERT_TRUE(load_snapshot(dir, "after", after));
+    double nearest = 1e9;
+    for (int row = 100; row < 480; ++row)
+        for (int column = 0; column < 640; ++column)
+            if (after.pixel(column, row) != before.pixel(column, row))
+                nearest = std::fmin(nearest, std::hypot(column - 333.5, row - 239.5));
+    EXPECT_LT(nearest, 3.0);
+}
+
+}  // namespace
