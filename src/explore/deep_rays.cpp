@@ -19,8 +19,9 @@ namespace {
 // The potential reaches 2^-1074 after some 1080 steps: an orbit that has
 // not escaped well after that is taken as a point inside the set.
 constexpr int deep_escape_limit = 2048;
-// A step that moves the point less than this (in pixels) leaves less than
-// half a pixel to go: the potential shrinks by 2% a step.
+// A step that moves the point less than this (in pixels) leaves well under
+// a pixel to go (the potential shrinks by 2% a step), also near a cusp,
+// where a ray comes in ever more slowly.
 constexpr double rest_pixels = 0.0001;
 // The derivative is kept below 2^derivative_exp times 2^exp.
 constexpr int derivative_exp = 500;
@@ -61,7 +62,7 @@ public:
     // Newton's method on the point until the error stops improving, as in
     // doubles; a NaN error ends the solve as a failure.
     void solve(double g) override {
-        double err_prev = 100.0;
+        double err_prev = 100.0;  // the first error to beat
         for (;;) {
             DeepEscape e;
             if (!escape(e)) {

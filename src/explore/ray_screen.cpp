@@ -100,7 +100,6 @@ void restore_figure_screen() {
     screen_image.release();
 }
 
-
 void trace_rays() {
     const bool mset_figure = fig.type != 'J';
     const int colours = fig.num_colors;  // of the figure's mode, before the text screen
