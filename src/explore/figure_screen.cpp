@@ -140,10 +140,6 @@ MenuOutcome menu_loop() {
             if (measure_figure() == 1) return MenuOutcome::new_figure;
             break;
         case '6': case 64:
-            if (window_is_deep()) {  // rays are traced in doubles: none at depth
-                console::bell();
-                break;
-            }
             if (!trace_rays_key()) return MenuOutcome::done;
             break;
         case '7': case 65: case 27:

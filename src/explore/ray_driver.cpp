@@ -20,15 +20,17 @@ using Solver = ray_point (*)(ray_point, double, double);
 struct RayPen {
     double x = 0.0, y = 0.0;
 
-    static double column(ray_point u) { return std::floor((u.real() - fig.xmin) / fig.dx + 0.5); }
-    static double row(ray_point u) { return std::floor((fig.ymax - u.imag()) / fig.dy + 0.5); }
-
-    void start(ray_point u) {
-        x = column(u);
-        y = row(u);
+    static double nearest(double v) { return std::floor(v + 0.5); }
+    void start(const RayTracer& tracer) {
+        tracer.position(x, y);
+        x = nearest(x);
+        y = nearest(y);
     }
-    void line_to(ray_point u) {
-        double x1 = x, y1 = y, x2 = column(u), y2 = row(u);
+    void line_to(const RayTracer& tracer) {
+        double x1 = x, y1 = y, x2 = 0.0, y2 = 0.0;
+        tracer.position(x2, y2);
+        x2 = nearest(x2);
+        y2 = nearest(y2);
         x = x2;
         y = y2;
         if (!clip_ray_segment(x1, y1, x2, y2)) return;
@@ -39,35 +41,49 @@ struct RayPen {
 };
 
 // Solves from g_start down to g_max (one solve when they are equal); false
-// when a solve failed. `point` holds the last point solved.
-bool approach(Solver solve, double theta, double g_start, double g_max, ray_point& point) {
-    double g = g_start;
-    ray_point current = std::polar(std::exp(g), theta);
-    for (;;) {
-        point = solve(current, g, theta);
+// when a solve failed.
+bool approach(RayTracer& tracer, double g_start, double g_max) {
+    tracer.start(g_start);
+    for (double g = g_start;;) {
+        tracer.solve(g);
         if (ray_failed) return false;
         if (g == g_max) return true;
         g = std::max(0.9 * g, g_max);
-        current = point;
     }
 }
 
-void draw_ray(Solver solve, double t, double g_start, double g_max, double g_min) {
-    ray_failed = 0;
-    const double theta = ray_two_pi * t;
-    ray_point point;
-    if (!approach(solve, theta, g_start, g_max, point)) return;
-    RayPen pen;
-    pen.start(point);
-    for (double g = g_max; g != g_min;) {
-        g = std::max(0.98 * g, g_min);
-        point = solve(point, g, theta);
-        if (ray_failed) return;  // the failed point is not drawn
-        pen.line_to(point);
+// The solves of the doubles, from the point before.
+class DoubleTracer : public RayTracer {
+public:
+    DoubleTracer(Solver solver, double theta) : solve_(solver), theta_(theta) {}
+    void start(double g) override { point_ = std::polar(std::exp(g), theta_); }
+    void solve(double g) override { point_ = solve_(point_, g, theta_); }
+    void position(double& x, double& y) const override {
+        x = (point_.real() - fig.xmin) / fig.dx;
+        y = (fig.ymax - point_.imag()) / fig.dy;
     }
-}
+
+private:
+    Solver solve_;
+    double theta_;
+    ray_point point_;
+};
 
 }  // namespace
+
+void walk_ray(RayTracer& tracer, double g_start, double g_max, double g_min) {
+    ray_failed = 0;
+    if (!approach(tracer, g_start, g_max)) return;
+    RayPen pen;
+    pen.start(tracer);
+    for (double g = g_max; g != g_min;) {
+        g = std::max(0.98 * g, g_min);
+        tracer.solve(g);
+        if (ray_failed) return;  // the failed point is not drawn
+        pen.line_to(tracer);
+        if (tracer.ends_here()) return;
+    }
+}
 
 bool clip_ray_segment(double& x1, double& y1, double& x2, double& y2) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
@@ -103,9 +119,11 @@ bool clip_ray_segment(double& x1, double& y1, double& x2, double& y2) {
 }
 
 void mset_ray(double t, double g_max, double g_min) {
-    draw_ray(solve_mset_ray_point, t, g_max + 1.0, g_max, g_min);
+    DoubleTracer tracer(solve_mset_ray_point, ray_two_pi * t);
+    walk_ray(tracer, g_max + 1.0, g_max, g_min);
 }
 
 void jset_ray(double t, double g_max, double g_min) {
-    draw_ray(solve_jset_ray_point, t, g_max, g_max, g_min);
+    DoubleTracer tracer(solve_jset_ray_point, ray_two_pi * t);
+    walk_ray(tracer, g_max, g_max, g_min);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/deep_window.h"
 #include "engine/figure_state.h"
 #include "explore/figure_screen.h"
 #include "explore/rays.h"
@@ -71,6 +72,19 @@ bool stop_requested() {
     return code == 27 || code == 13;
 }
 
+// One ray of angle t; false when Esc or Enter asks to stop the drawing.
+bool draw_one_ray(bool mset_figure, bool deep_figure, double t, const RayParameters& p) {
+    if (deep_figure) {
+        const bool go_on = mset_figure ? deep_mset_ray(t, p.g_max, p.g_min) : deep_jset_ray(t, p.g_max, p.g_min);
+        if (!go_on) return false;
+    } else if (mset_figure) {
+        mset_ray(t, p.g_max, p.g_min);
+    } else {
+        jset_ray(t, p.g_max, p.g_min);
+    }
+    return !stop_requested();
+}
+
 }  // namespace
 
 RayParameters default_ray_parameters(char type) {
@@ -89,7 +103,9 @@ void restore_figure_screen() {
 void trace_rays() {
     const bool mset_figure = fig.type != 'J';
     const int colours = fig.num_colors;  // of the figure's mode, before the text screen
+    const bool deep_figure = window_is_deep();  // of the figure's window, before the text screen
     RayParameters p = default_ray_parameters(fig.type);
+    if (deep_figure) p.g_min = deep_ray_g_min;
     show_ray_screen(mset_figure);
     if (read_parameters(p, colours) != 0) {
         restore_figure_screen();
@@ -98,15 +114,12 @@ void trace_rays() {
     const double step = (p.t1 - p.t0) / p.rays;
     restore_figure_screen();
     gfx::set_color(p.colour);
+    if (deep_figure) set_up_deep_geometry();
     if (!mset_figure) set_jset_polynomial();
     // The angle grows by repeated addition; a step that does not move it on
     // (negative, or too small for t) would draw the same rays for ever.
     for (double t = p.t0; t < p.t1;) {
-        if (mset_figure)
-            mset_ray(t, p.g_max, p.g_min);
-        else
-            jset_ray(t, p.g_max, p.g_min);
-        if (stop_requested()) return;
+        if (!draw_one_ray(mset_figure, deep_figure, t, p)) return;
         const double next = t + step;
         if (!(next > t)) return;
         t = next;

@@ -14,8 +14,6 @@ ray_point jset_deriv_coef[jset_degree];
 
 namespace {
 
-constexpr double escape_radius2 = 1e15;
-constexpr double accepted_error = 0.0001;
 constexpr double first_error = 100.0;
 // 2^1024 is beyond the doubles: an orbit that has not escaped by then has no
 // usable potential or angle, and is taken as a point inside the set.
@@ -31,7 +29,7 @@ struct Escape {
 bool escape_mset(ray_point c, Escape& e) {
     double zr = c.real(), zi = c.imag(), dr = 1.0, di = 0.0, s = 1.0;
     const double cr = c.real(), ci = c.imag();
-    for (int n = 0; zr * zr + zi * zi < escape_radius2; ++n) {
+    for (int n = 0; zr * zr + zi * zi < ray_escape_radius2; ++n) {
         if (n == escape_limit) return false;
         const double new_dr = 2.0 * (zr * dr - zi * di) + 1.0;
         di = 2.0 * (zr * di + zi * dr);
@@ -48,7 +46,7 @@ bool escape_mset(ray_point c, Escape& e) {
 bool escape_jset(ray_point z0, Escape& e) {
     ray_point z = z0, deriv = 1.0;
     double s = 1.0;
-    for (int n = 0; std::norm(z) < escape_radius2; ++n) {
+    for (int n = 0; std::norm(z) < ray_escape_radius2; ++n) {
         if (n == escape_limit) return false;
         // Horner's rule for f and f' together, both from the old z.
         ray_point p = z + jset_coef[jset_degree - 1];
@@ -65,12 +63,6 @@ bool escape_jset(ray_point z0, Escape& e) {
     return true;
 }
 
-void report_failure() {
-    console::out("\a\a");
-    console::flush_out();
-    ray_failed = 1;
-}
-
 // Newton's method on the point until the error stops improving. Comparisons
 // are written so that a NaN error ends the solve as a failure.
 template <bool (*escape)(ray_point, Escape&)>
@@ -79,7 +71,7 @@ ray_point solve_ray_point(ray_point point, double g, double theta) {
     for (;;) {
         Escape e;
         if (!escape(point, e)) {
-            report_failure();
+            report_ray_failure();
             return point;
         }
         const double e_g = e.s * g - std::log(std::abs(e.z));
@@ -87,7 +79,7 @@ ray_point solve_ray_point(ray_point point, double g, double theta) {
         e_a -= ray_two_pi * std::floor(e_a / ray_two_pi + 0.5);  // into [-pi, pi)
         const double err = e_g * e_g + e_a * e_a;
         if (!(err < err_prev)) {
-            if (!(err <= accepted_error)) report_failure();
+            if (!(err <= ray_accepted_error)) report_ray_failure();
             return point;
         }
         point += e.z * ray_point(e_g, e_a) / e.deriv;
@@ -96,6 +88,12 @@ ray_point solve_ray_point(ray_point point, double g, double theta) {
 }
 
 }  // namespace
+
+void report_ray_failure() {
+    console::out("\a\a");
+    console::flush_out();
+    ray_failed = 1;
+}
 
 void set_jset_polynomial() {
     for (int k = 0; k < jset_degree; ++k) jset_coef[k] = jset_deriv_coef[k] = 0.0;

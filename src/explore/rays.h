@@ -27,6 +27,13 @@ extern HeapImage screen_image;
 
 // Cleared at the start of each ray; set by a solve that found no point.
 extern int16_t ray_failed;
+// Two bells and ray_failed set: the solve found no point.
+void report_ray_failure();
+
+// A Newton solve iterates until |z|^2 reaches the escape bound, and accepts
+// a point whose squared error is at most ray_accepted_error.
+constexpr double ray_escape_radius2 = 1e15;
+constexpr double ray_accepted_error = 0.0001;
 
 // The JSet polynomial f(z) = z^N + b[N-1] z^(N-1) + ... + b[0] and its
 // derivative a[N-1] z^(N-1) + ... + a[0], N = jset_degree.
@@ -43,6 +50,35 @@ void restore_figure_screen();
 // One ray of angle t turns, from potential g_max down to g_min.
 void mset_ray(double t, double g_max, double g_min);
 void jset_ray(double t, double g_max, double g_min);
+
+// One ray's points as the walk asks for them: each solved from the one
+// before, and its place on the screen in pixels (not yet rounded).
+class RayTracer {
+public:
+    virtual ~RayTracer() = default;
+    virtual void start(double g) = 0;  // the first guess, far out at potential g
+    virtual void solve(double g) = 0;  // sets ray_failed when no point was found
+    virtual void position(double& x, double& y) const = 0;
+    // Asked after each drawn segment: true ends the ray there.
+    virtual bool ends_here() { return false; }
+};
+// Approach from g_start to g_max, then the drawn descent to g_min.
+void walk_ray(RayTracer& tracer, double g_start, double g_max, double g_min);
+
+// Rays over a deep figure: the same walk with points of many bits, drawn
+// relative to the exact centre. Each returns false when Esc or Enter came
+// while it was drawn (the key is taken).
+bool deep_mset_ray(double t, double g_max, double g_min);
+bool deep_jset_ray(double t, double g_max, double g_min);
+// The lowest potential offered over a deep figure: rays end where they
+// come to rest within a pixel long before it.
+constexpr double deep_ray_g_min = 2.2250738585072014e-308;
+// An angle in turns as the exact fraction p / q (0 <= p < q) it stands for:
+// the simplest one within half a unit of its 16th decimal.
+struct RayAngle {
+    uint64_t p, q;
+};
+RayAngle exact_ray_angle(double t);
 
 // One Newton solve for the point of potential g and angle theta (radians),
 // starting from the given point; sets ray_failed (and rings twice) when no
