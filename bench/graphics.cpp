@@ -11,23 +11,14 @@
 //   16-colour planar layout (counter planar_ms).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "wall_clock.h"
 
 namespace {
-
-using clock_type = std::chrono::steady_clock;
-
-template <class F>
-double ms_of(F&& work) {
-    const auto start = clock_type::now();
-    work();
-    return std::chrono::duration<double, std::milli>(clock_type::now() - start).count();
-}
 
 void use_mode(int mode) {
     host::start_headless("");

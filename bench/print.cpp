@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +22,7 @@
 #include "engine/figure_state.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "wall_clock.h"
 #include "platform/printer_port.h"
 #include "print/pcl_stream.h"
 #include "print/print_steps.h"
@@ -31,14 +31,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using clock_type = std::chrono::steady_clock;
-
-template <class F>
-double ms_of(F&& work) {
-    const auto start = clock_type::now();
-    work();
-    return std::chrono::duration<double, std::milli>(clock_type::now() - start).count();
-}
 
 // A scratch folder made the current directory, where the PCL file goes.
 struct ScratchCwd {
