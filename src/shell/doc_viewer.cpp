@@ -4,7 +4,6 @@
 #include "platform/console.h"
 #include "platform/file_handle.h"
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "screen/screen.h"
 #include "shell/viewers.h"
 

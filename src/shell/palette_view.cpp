@@ -7,7 +7,6 @@
 #include "explore/parameter_entry.h"
 #include "palette/palette.h"
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "screen/screen.h"
 #include "shell/options_menu.h"
 
