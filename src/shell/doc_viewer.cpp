@@ -5,7 +5,6 @@
 #include "platform/data_path.h"
 #include "platform/file_handle.h"
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "screen/screen.h"
 #include "shell/viewers.h"
 

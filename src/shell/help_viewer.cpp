@@ -7,7 +7,6 @@
 #include "platform/file_handle.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "platform/keyboard.h"
 #include "screen/screen.h"
 #include "shell/help_file.h"
 #include "shell/viewers.h"

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "palette/palette.h"
-#include "platform/keyboard.h"
 #include "screen/screen.h"
 #include "shell/options_menu.h"
 #include "view/file_chooser.h"

@@ -8,7 +8,6 @@
 #include "palette/palette.h"
 #include "platform/file_names.h"
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "screen/screen.h"
 #include "shell/options_menu.h"
 

@@ -4,7 +4,6 @@
 
 #include "engine/figure_state.h"
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "screen/screen.h"
 #include "shell/options_menu.h"

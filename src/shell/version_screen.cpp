@@ -1,6 +1,5 @@
 // The version and author screen of the options menu.
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "screen/screen.h"
 #include "shell/options_menu.h"
 
