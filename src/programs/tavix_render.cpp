@@ -1,7 +1,6 @@
 // tavix-render: the figure of a command file or figure file at any size, as
 // an indexed PNG in the figure's screen colours, computed tile by tile on
 // every core; resumable, and splittable across machines.
-#include <sched.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "files/figure_extension.h"
 #include "files/figure_file.h"
 #include "palette/palette.h"
+#include "platform/core_count.h"
 #include "platform/file_handle.h"
 #include "platform/frame.h"
 #include "platform/graphics.h"
@@ -80,12 +80,6 @@ bool parse_pair(const std::string& text, char separator, long lowest, long highe
            parse_number(text.substr(at + 1), lowest, highest, b);
 }
 
-int cores_available() {
-    cpu_set_t cpus;
-    if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 1;
-    return CPU_COUNT(&cpus) > 0 ? CPU_COUNT(&cpus) : 1;
-}
-
 // Takes an option with its value: -1 when taken, else the exit status.
 int take_option(const std::string& option, const std::string& value, Options& o) {
     if (option == "--size") {
@@ -143,7 +137,7 @@ int parse_options(int argc, char** argv, Options& o) {
     if ((o.has_part || o.join) && o.work_dir.empty()) return usage("--part and --join need --work DIR");
     if (o.has_part && (o.join || !o.output.empty())) return usage("--part writes tiles only: no -o, no --join");
     if (!o.has_part && o.output.empty()) return usage("no output given: -o OUT.png");
-    if (o.threads == 0) o.threads = cores_available();
+    if (o.threads == 0) o.threads = cores::available();
     return -1;
 }
 
@@ -188,6 +182,9 @@ int take_palette(uint8_t rgb[256][3]) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The tiles are the parallel work, one worker process a core: each
+    // worker computes on one thread, without the engine's helper threads.
+    setenv("TAVIX_THREADS", "1", 1);
     Options o;
     const int parsed = parse_options(argc, argv, o);
     if (parsed >= 0) return parsed;
