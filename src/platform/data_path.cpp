@@ -7,19 +7,12 @@
 #include <vector>
 
 #include "platform/dosfs.h"
+#include "platform/program_folder.h"
 
 namespace data_path {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The folder of the running binary, read from the binary's own path so that
-// staged, DESTDIR and unpacked-package trees work as installed ones do.
-fs::path program_folder() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path() : program.parent_path();
-}
 
 // The build tree's data folder serves only the binaries in that build tree,
 // so that an installed copy shows what was installed with it.

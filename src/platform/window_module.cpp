@@ -2,9 +2,11 @@
 #include "platform/window_module.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <string>
+
+#include "platform/program_folder.h"
 
 namespace window_module {
 namespace {
@@ -14,23 +16,14 @@ constexpr const char* entry_name = "tavix_window_functions";
 
 const Functions* functions = nullptr;
 
-// The folder of the running program; empty when it cannot be told.
-std::string program_folder() {
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return {};
-    const std::string exe(path, static_cast<size_t>(length));
-    return exe.substr(0, exe.rfind('/') + 1);
-}
-
 // Only the program's own places are searched: beside it (the build tree)
 // and where it is installed; never the current directory or a path taken
 // from the environment.
 const Functions* load() {
-    const std::string folder = program_folder();
+    const std::filesystem::path folder = program_folder();
     if (folder.empty()) return nullptr;
-    for (const char* place : {"", "../lib/tavix/"}) {
-        const std::string path = folder + place + module_file;
+    for (const char* place : {".", "../lib/tavix"}) {
+        const std::string path = (folder / place / module_file).string();
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) continue;
         using Entry = const Functions* (*)();
