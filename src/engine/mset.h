@@ -2,6 +2,15 @@
 #pragma once
 
 int evaluate_mset_point(int col, int row);  // sets the drawing colour, returns a radius
+
+// The evaluation of a point: the colour it sets and the radius it returns.
+struct PointResult {
+    int colour, radius;
+};
+// evaluate_mset_point for the pixels (cols[k], row), several at a time; the
+// same results, bit for bit. Leaves some drawing colour set.
+void evaluate_mset_points(const int* cols, int count, int row, PointResult* results);
+
 int compute_mset();                          // 1 abandoned with Esc, else 0
 int compute_mset_in_window();                // the same for the window already in fig
 void fill_mset_pixel(int col, int row);

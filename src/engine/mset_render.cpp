@@ -9,6 +9,7 @@
 #include "engine/mset.h"
 #include "engine/perturbation.h"
 #include "engine/render_plan.h"
+#include "engine/scan_batch.h"
 #include "engine/window_shift.h"
 
 namespace {
@@ -32,10 +33,10 @@ RowEnd run_symmetric_plan(int axis_row) {
 
 }  // namespace
 
-void fill_mset_pixel(int col, int row) { disk_fill(col, row, evaluate_mset_point, no_mirror); }
+void fill_mset_pixel(int col, int row) { fill_mset_row_from(col, row, no_mirror); }
 
 void fill_mset_pixel_mirrored(int col, int row) {
-    disk_fill(col, row, evaluate_mset_point, Mirror{true, 1, 0, fig.mirror_row_sum});
+    fill_mset_row_from(col, row, Mirror{true, 1, 0, fig.mirror_row_sum});
 }
 
 int compute_mset() {

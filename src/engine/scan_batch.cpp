@@ -1,0 +1,66 @@
+#include "engine/scan_batch.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/figure_state.h"
+#include "engine/mset.h"
+#include "engine/point_colour.h"
+#include "platform/graphics.h"
+
+namespace {
+
+// Enough points to keep the lanes of evaluate_mset_points busy; few enough
+// that a disk painted over the rest wastes little.
+constexpr int batch_size = 16;
+
+struct Batch {
+    int row = 0, count = 0;
+    int cols[batch_size] = {};  // increasing
+    PointResult results[batch_size] = {};
+};
+
+// The batch of the fills running on this thread.
+thread_local const Batch* current = nullptr;
+
+// evaluate_mset_point, from the batch where it holds the pixel.
+int evaluate_from_batch(int col, int row) {
+    const Batch& batch = *current;
+    const int* end = batch.cols + batch.count;
+    const int* found = std::lower_bound(batch.cols, end, col);
+    if (row != batch.row || found == end || *found != col) return evaluate_mset_point(col, row);
+    const PointResult& result = batch.results[found - batch.cols];
+    set_point_colour(result.colour);
+    return result.radius;
+}
+
+// The next pixels at colour 0 of `row` from column `col` on, at most
+// batch_size; the column after the last one taken.
+int gather(Batch& batch, int row, int col) {
+    const uint8_t* pixels = gfx::screen.pixels + static_cast<size_t>(row) * gfx::screen.width_px;
+    batch.row = row;
+    batch.count = 0;
+    while (batch.count < batch_size && col <= fig.maxx) {
+        const void* zero = std::memchr(pixels + col, 0, static_cast<size_t>(fig.maxx - col + 1));
+        if (!zero) return fig.maxx + 1;
+        col = static_cast<int>(static_cast<const uint8_t*>(zero) - pixels);
+        batch.cols[batch.count++] = col++;
+    }
+    return col;
+}
+
+}  // namespace
+
+void fill_mset_row_from(int col, int row, const Mirror& mirror) {
+    Batch batch;
+    current = &batch;
+    while (col <= fig.maxx) {
+        col = gather(batch, row, col);
+        if (batch.count == 0) break;
+        evaluate_mset_points(batch.cols, batch.count, row, batch.results);
+        for (int k = 0; k < batch.count; ++k)
+            if (gfx::get_pixel(batch.cols[k], row) == 0)
+                disk_fill(batch.cols[k], row, evaluate_from_batch, mirror);
+    }
+    current = nullptr;
+}
