@@ -1,6 +1,8 @@
 #include "engine/render_plan.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/figure_state.h"
 #include "engine/look_ahead.h"
@@ -33,8 +35,17 @@ RowEnd poll_keyboard() {
 }
 
 void fill_span(int row, int first_col, int last_col, PixelFill fill) {
-    for (int col = first_col; col <= last_col; ++col)
-        if (gfx::get_pixel(col, row) == 0) fill(col, row);
+    if (row < 0 || row >= gfx::screen.height_px) return;
+    // The next pixel at colour 0 found by memchr, many pixels a step: on a
+    // large figure nearly every pixel is painted by the time the scan passes.
+    const uint8_t* pixels = gfx::screen.pixels + static_cast<size_t>(row) * gfx::screen.width_px;
+    last_col = std::min(last_col, gfx::screen.width_px - 1);
+    for (int col = std::max(first_col, 0); col <= last_col; ++col) {
+        const void* zero = std::memchr(pixels + col, 0, static_cast<size_t>(last_col - col + 1));
+        if (!zero) return;
+        col = static_cast<int>(static_cast<const uint8_t*>(zero) - pixels);
+        fill(col, row);
+    }
 }
 
 RowEnd fill_rows(int first_row, int last_row, int first_col, int last_col, PixelFill fill) {

@@ -7,9 +7,15 @@ namespace {
 
 constexpr int longest_piece = 128;
 
-// Length of the run of equal bytes at `p`, at most `limit`.
+// Length of the run of equal bytes at `p`, at most `limit`. A figure is
+// mostly long runs: they are compared eight bytes at a time.
 int run_length(const uint8_t* p, int limit) {
+    const uint64_t repeated = p[0] * uint64_t{0x0101010101010101};
     int n = 1;
+    for (uint64_t next; n + 8 <= limit; n += 8) {
+        std::memcpy(&next, p + n, sizeof next);
+        if (next != repeated) break;
+    }
     while (n < limit && p[n] == p[0]) ++n;
     return n;
 }

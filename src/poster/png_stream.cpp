@@ -16,11 +16,20 @@ void no_flush(png_structp) {}
 
 void silent_warning(png_structp, png_const_charp) {}
 
+// Two 4-bit indices a byte, the left one in the high half: packed here
+// rather than by libpng, which takes a pixel at a time.
+void pack_nibbles(const uint8_t* indices, int width_px, uint8_t* packed) {
+    const int pairs = width_px / 2;
+    for (int i = 0; i < pairs; ++i)
+        packed[i] = static_cast<uint8_t>(indices[2 * i] << 4 | (indices[2 * i + 1] & 15));
+    if (width_px % 2) packed[pairs] = static_cast<uint8_t>(indices[width_px - 1] << 4);
+}
+
 }  // namespace
 
 PngStream::PngStream(const std::string& path, int width_px, int height_px, const uint8_t (*rgb)[3],
                      int colours, int dots_per_inch)
-    : file_(path.c_str()) {
+    : file_(path.c_str()), width_px_(width_px) {
     png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, silent_warning);
     info_ = png_ ? png_create_info_struct(png_) : nullptr;
     if (!file_.is_open() || !info_ || setjmp(png_jmpbuf(png_))) {
@@ -45,7 +54,7 @@ PngStream::PngStream(const std::string& path, int width_px, int height_px, const
         png_set_pHYs(png_, info_, per_metre, per_metre, PNG_RESOLUTION_METER);
     }
     png_write_info(png_, info_);
-    if (depth < 8) png_set_packing(png_);
+    if (depth < 8) packed_.resize(static_cast<size_t>(width_px + 1) / 2);
 }
 
 PngStream::~PngStream() {
@@ -54,11 +63,19 @@ PngStream::~PngStream() {
 
 bool PngStream::write_row(const uint8_t* indices) {
     if (failed_) return false;
+    if (!packed_.empty()) {
+        pack_nibbles(indices, width_px_, packed_.data());
+        indices = packed_.data();
+    }
+    return write_packed_row(indices);
+}
+
+bool PngStream::write_packed_row(const uint8_t* row) {
     if (setjmp(png_jmpbuf(png_))) {
         failed_ = true;
         return false;
     }
-    png_write_row(png_, indices);
+    png_write_row(png_, row);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/pending_file.h"
 
@@ -25,7 +26,11 @@ public:
     bool finish();                           // after the last row
 
 private:
+    bool write_packed_row(const uint8_t* row);
+
     PendingFile file_;
+    int width_px_;
+    std::vector<uint8_t> packed_;  // a row of a 16-colour picture, two pixels a byte
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
     bool failed_ = false;
