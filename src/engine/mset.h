@@ -10,6 +10,9 @@ struct PointResult {
 // evaluate_mset_point for the pixels (cols[k], row), several at a time; the
 // same results, bit for bit. Leaves some drawing colour set.
 void evaluate_mset_points(const int* cols, int count, int row, PointResult* results);
+// With true, evaluate_mset_points keeps to the vectors of two lanes that
+// every 64-bit processor has, also where wider ones exist (for the tests).
+void evaluate_mset_points_in_two_lanes(bool only);
 
 int compute_mset();                          // 1 abandoned with Esc, else 0
 int compute_mset_in_window();                // the same for the window already in fig

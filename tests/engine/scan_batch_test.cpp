@@ -58,23 +58,29 @@ protected:
 };
 
 // Every pixel of a row at a time, and in runs of 1 to 7 points, which leave
-// lanes idle and refill them at every possible moment.
+// lanes idle and refill them at every possible moment; in the widest vectors
+// the processor has and in vectors of two lanes.
 TEST_P(MsetBatch, PointsSideBySideAsOneByOne) {
     std::vector<int> cols(static_cast<size_t>(fig.maxx + 1));
+    for (int col = 0; col <= fig.maxx; ++col) cols[static_cast<size_t>(col)] = col;
     std::vector<PointResult> results(cols.size());
-    for (int row = 0; row <= fig.maxy; row += 7) {
-        for (int col = 0; col <= fig.maxx; ++col) cols[static_cast<size_t>(col)] = col;
-        for (int run = 0, start = 0; start <= fig.maxx; start += run) {
-            run = row == 0 ? fig.maxx + 1 : std::min(1 + start % 7, fig.maxx + 1 - start);
-            evaluate_mset_points(&cols[static_cast<size_t>(start)], run, row, &results[static_cast<size_t>(start)]);
-        }
-        for (int col = 0; col <= fig.maxx; ++col) {
-            const int radius = evaluate_mset_point(col, row);
-            const PointResult& r = results[static_cast<size_t>(col)];
-            ASSERT_EQ(r.radius, radius) << col << " " << row;
-            ASSERT_EQ(r.colour, gfx::get_color()) << col << " " << row;
+    for (const bool two_lanes : {false, true}) {
+        evaluate_mset_points_in_two_lanes(two_lanes);
+        for (int row = 0; row <= fig.maxy; row += 7) {
+            for (int run = 0, start = 0; start <= fig.maxx; start += run) {
+                run = row == 0 ? fig.maxx + 1 : std::min(1 + start % 7, fig.maxx + 1 - start);
+                evaluate_mset_points(&cols[static_cast<size_t>(start)], run, row,
+                                     &results[static_cast<size_t>(start)]);
+            }
+            for (int col = 0; col <= fig.maxx; ++col) {
+                const int radius = evaluate_mset_point(col, row);
+                const PointResult& r = results[static_cast<size_t>(col)];
+                ASSERT_EQ(r.radius, radius) << col << " " << row << (two_lanes ? " in two lanes" : "");
+                ASSERT_EQ(r.colour, gfx::get_color()) << col << " " << row << (two_lanes ? " in two lanes" : "");
+            }
         }
     }
+    evaluate_mset_points_in_two_lanes(false);
 }
 
 TEST_P(MsetBatch, ScanPaintsThePictureOfThePlainScan) {
