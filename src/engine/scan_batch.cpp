@@ -12,7 +12,7 @@ namespace {
 
 // Enough points to keep the lanes of evaluate_mset_points busy; few enough
 // that a disk painted over the rest wastes little.
-constexpr int batch_size = 16;
+constexpr int batch_size = 32;
 
 struct Batch {
     int row = 0, count = 0;

@@ -29,18 +29,29 @@ struct Box {
     int64_t a, b;  // doubled semi-axes
 };
 
+// Largest X >= 0 with X² B² <= (B² - Y²) A², in unsigned integers of type
+// Wide, which must hold A² B²; the square root only guesses it.
+template <class Wide, class Real>
+int64_t widest_x(const Box& box, int64_t y) {
+    const Wide a2 = static_cast<Wide>(box.a) * box.a, b2 = static_cast<Wide>(box.b) * box.b;
+    const Wide limit = (b2 - static_cast<Wide>(y * y)) * a2;
+    auto fits = [&](int64_t x) { return static_cast<Wide>(x) * x * b2 <= limit; };
+    auto x = static_cast<int64_t>(std::sqrt(static_cast<Real>(limit)) / static_cast<Real>(box.b));
+    while (x > 0 && !fits(x)) --x;
+    while (fits(x + 1)) ++x;
+    return x;
+}
+
 // Largest doubled offset X, with the parity of the box width, of the row at
 // doubled offset Y; never less than the middle of the row. The middle row(s)
 // span the whole width, so that flat boxes are touched at their sides too.
 int64_t half_span(const Box& box, int64_t y) {
     const int64_t parity = (box.a - 1) & 1;  // the width's parity
     if (y >= -1 && y <= 1) return box.a - 1;
-    const uint128 a2 = static_cast<uint128>(box.a) * box.a, b2 = static_cast<uint128>(box.b) * box.b;
-    const uint128 limit = (b2 - static_cast<uint128>(y * y)) * a2;  // X² B² <= limit
-    auto fits = [&](int64_t x) { return static_cast<uint128>(x) * x * b2 <= limit; };
-    auto x = static_cast<int64_t>(std::sqrt(static_cast<long double>(limit)) / box.b);
-    while (x > 0 && !fits(x)) --x;
-    while (fits(x + 1)) ++x;
+    // Disks of the fills are far below 2^16 across: 64 bits hold A² B² then.
+    constexpr int64_t fits_64_bits = int64_t{1} << 16;
+    int64_t x = box.a < fits_64_bits && box.b < fits_64_bits ? widest_x<uint64_t, double>(box, y)
+                                                              : widest_x<uint128, long double>(box, y);
     if ((x & 1) != parity) --x;
     return std::max(x, parity);
 }
