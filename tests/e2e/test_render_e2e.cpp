@@ -301,12 +301,13 @@ TEST(Poster, DpiIsRecordedInDotsPerMetre) {
     EXPECT_NE(dir.read("q.png").find(phys), std::string::npos);
 }
 
-TEST(Poster, HelpNamesEveryOption) {
+TEST(Poster, HelpNamesEveryOptionAndDeepFigures) {
     ScratchDir dir;
     const RunResult run = run_render(dir, {"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--size", "-o ", "--threads", "--work", "--part", "--join", "--dpi", "--quiet"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    EXPECT_NE(run.out.find("computed by\nperturbation"), std::string::npos) << run.out;
 }
 
 }  // namespace
