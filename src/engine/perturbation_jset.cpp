@@ -26,6 +26,10 @@ struct JsetState {
 // Plain steps square the difference next to the critical point; from
 // 2^-500 on those squares stay normal doubles.
 constexpr int lowest_plain_exp = -500;
+// A difference below 2^negligible_exp next to a reference point of at least
+// plain_reference lies below the last digit of z.
+constexpr int negligible_exp = -1100;
+constexpr double plain_reference = 0x1p-400;
 
 // Point m of the orbit, exact also at its end.
 WideComplex reference_point(const ReferenceOrbit& reference, int m) {
@@ -45,32 +49,48 @@ int wide_steps(int col, int row, JsetState& state) {
     WideComplex e = WideComplex::of((col - deep.half_cols) * deep.dx_scaled,
                                     (deep.half_rows - row) * deep.dy_scaled, deep.scale_exp);
     WideComplex d = WideComplex::of(deep.dx_scaled, 0.0, deep.scale_exp);  // dz/dz0 times dx
-    WideComplex z = reference_point(*reference, m) + e;
-    double x = z.real(), y = z.imag();
-    bool near_critical = x * x + y * y < near_critical2;
-    const auto rebase_if_needed = [&] {
-        if (m == reference->last() || smaller(z, e)) {
-            reference = &deep.critical;
-            e = z;
-            m = 0;
-        }
-    };
-    rebase_if_needed();
-    for (int n = 0; n < deep.maxiter; ++n) {
-        d = (z * d).doubled();
-        e = (reference_point(*reference, m).doubled() + e) * e;  // (2 Z_m + e) e
-        ++m;
+    WideComplex z;  // Z_m + e
+    double x = 0.0, y = 0.0;  // z as doubles
+    // Whether e is too small to count beside Z_m: z is then Z_m, and e and
+    // the derivative grow by 2 Z_m (most steps, and much the fastest).
+    bool linear = false;
+    const auto locate = [&] {
+        x = reference->re[m];
+        y = reference->im[m];
+        linear = m < reference->last() && e.exp < negligible_exp &&
+                 std::fabs(x) + std::fabs(y) >= plain_reference;
+        if (linear) return;
         z = reference_point(*reference, m) + e;
         x = z.real();
         y = z.imag();
+    };
+    const auto rebase_if_needed = [&] {
+        if (linear || !(m == reference->last() || smaller(z, e))) return;
+        reference = &deep.critical;
+        e = z;
+        m = 0;
+        locate();
+    };
+    locate();
+    bool near_critical = x * x + y * y < near_critical2;
+    rebase_if_needed();
+    for (int n = 0; n < deep.maxiter; ++n) {
+        if (linear) {
+            d = d.times(2.0 * x, 2.0 * y);
+            e = e.times(2.0 * x, 2.0 * y);
+        } else {
+            d = (z * d).doubled();
+            e = (reference_point(*reference, m).doubled() + e) * e;  // (2 Z_m + e) e
+        }
+        ++m;
+        locate();
         const double e2 = x * x + y * y;
         if (e2 < near_critical2) near_critical = true;
-        const double d_re = d.real(), d_im = d.imag();
-        const int radius = decide_step(e2, y, d_re * d_re + d_im * d_im, n, fig.color, !near_critical);
+        const int radius = decide_step(e2, y, d.norm(), n, fig.color, !near_critical);
         if (radius >= 0) return radius;
         rebase_if_needed();
-        if (e.reaches(lowest_plain_exp) && d.reaches(lowest_plain_exp)) {
-            state = {n + 1, m, reference, e.real(), e.imag(), d_re, d_im, near_critical};
+        if (!linear && e.reaches(lowest_plain_exp) && d.reaches(lowest_plain_exp)) {
+            state = {n + 1, m, reference, e.real(), e.imag(), d.real(), d.imag(), near_critical};
             return -1;
         }
     }

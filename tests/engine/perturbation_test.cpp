@@ -66,6 +66,26 @@ const Nucleus nucleus_401{401,
 const char* const preimage_x = ROOT_OF_ONE_HALF;
 const char* const preimage_y = "-" ROOT_OF_ONE_HALF;
 
+// The repelling fixed point beta of z^2 + c for c = -0.12256 + 0.74486 i
+// (inside the rabbit's component), to 430 digits: next to it lie small
+// copies of the filled JSet with their interior.
+const char* const rabbit_c_real = "-0.12256";
+const char* const rabbit_c_imag = "0.74486";
+const char* const rabbit_beta_x =
+    "1.276336570935730379653863095123944864571943232729092244157371891737368290166731889043"
+    "99008294587227776117665111042198939240115184879663445979133022782452998163529104352901"
+    "53247850309450306993230208071506636367323501933311763999651999560707050572345679115785"
+    "96069344617073882667557129407421285000712439174697604356388792150830671750083903097406"
+    "70781029802016585302672845885112196098978045619333078472490841869030354799869665822676"
+    "51";
+const char* const rabbit_beta_y =
+    "-0.47972749699412512166893005327144302916163038926660911579166108970692348906462558762"
+    "53375183732411757109069310291872013509440303560555028296397966019610634682000420051864"
+    "59549428390807459018864698600799427135292400325401264735992679939351320125994223066552"
+    "17365836193651861424140903090501155469821357935539463260781193382253061381495421048019"
+    "31868268547040258178191825481386495343973014136292403983169314597871752663656271926109"
+    "123";
+
 // |z_p(c)| for the nucleus, which Newton drove to 0: the orbit of 0 returns.
 double nucleus_return(const Nucleus& n, long bits) {
     BigReal cr(bits), ci(bits);
@@ -149,6 +169,8 @@ struct DeepCase {
     const char* centre_y;
     const char* height;
     int size_x, maxiter;
+    const char* c_real = nullptr;  // JSet: c, i without one
+    const char* c_imag = nullptr;
 };
 
 void PrintTo(const DeepCase& c, std::ostream* os) { *os << c.name; }
@@ -156,7 +178,7 @@ void PrintTo(const DeepCase& c, std::ostream* os) { *os << c.name; }
 class DeepFigure : public EngineTest, public ::testing::WithParamInterface<DeepCase> {
 protected:
     // A deep figure of size_x x 3/4 size_x pixels, window set up; JSet
-    // figures for c = i.
+    // figures for the case's c, else for c = i.
     void set_up_figure(const DeepCase& c) {
         use_mode(mode_640x480x256);
         clear_exact_texts();
@@ -168,6 +190,10 @@ protected:
         fig.maxy = c.size_x * 3 / 4 - 1;
         fig.color = 2;
         fig.maxiter = c.maxiter;
+        if (c.c_real) {
+            ASSERT_TRUE(set_exact_field(ExactField::c_real, c.c_real));
+            ASSERT_TRUE(set_exact_field(ExactField::c_imag, c.c_imag));
+        }
         ASSERT_TRUE(set_exact_field(ExactField::x_center, c.centre_x));
         ASSERT_TRUE(set_exact_field(ExactField::y_center, c.centre_y));
         ASSERT_TRUE(set_exact_field(ExactField::height, c.height));
@@ -224,7 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
         DeepCase{"jset_repelling_cycle_1e320", 'J', "-1", "1", "1e-320", 32, 1500},
         DeepCase{"jset_repelling_cycle_1e400", 'J', "-1", "1", "1e-400", 64, 2000},
         DeepCase{"jset_critical_point_1e400", 'J', "0", "0", "1e-400", 24, 4000},
-        DeepCase{"jset_critical_preimage_1e400", 'J', preimage_x, preimage_y, "1e-400", 24, 4000}),
+        DeepCase{"jset_critical_preimage_1e400", 'J', preimage_x, preimage_y, "1e-400", 24, 4000},
+        DeepCase{"jset_rabbit_beta_1e400", 'J', rabbit_beta_x, rabbit_beta_y, "1e-400", 32, 1500,
+                 rabbit_c_real, rabbit_c_imag}),
     [](const ::testing::TestParamInfo<DeepCase>& info_) { return std::string(info_.param.name); });
 
 TEST(Nuclei, ReturnToZeroAfterTheirPeriod) {
