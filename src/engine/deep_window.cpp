@@ -62,16 +62,42 @@ struct ExactWindow {
     long spacing_exp() const { return spacing_exp_of(dx); }
 };
 
+// Points of an orbit closer to 0 than 2^-1000 lose their digits as
+// doubles (and vanish below 2^-1074).
+constexpr long lowest_held_exp = -1000;
+
+bool below_held_range(const BigReal& v) {
+    return mpfr_zero_p(v.get()) || mpfr_get_exp(v.get()) < lowest_held_exp;
+}
+
+// z as the point of many bits, rounded to a double mantissa only.
+WideComplex wide_point(const BigOrbit& z) {
+    long ex = 0, ey = 0;
+    const double mx = mpfr_get_d_2exp(&ex, z.x.get(), MPFR_RNDN);
+    const double my = mpfr_get_d_2exp(&ey, z.y.get(), MPFR_RNDN);
+    const long exp = my == 0.0 || (mx != 0.0 && ex > ey) ? ex : ey;
+    return WideComplex{std::ldexp(mx, static_cast<int>(ex - exp)),
+                       std::ldexp(my, static_cast<int>(ey - exp)), static_cast<int>(exp)}
+        .normalised();
+}
+
 // z <- z^2 + c at `bits` precision, n steps or until |z|^2 >= escape_bound,
-// each rounded into `orbit`. Polls the keyboard now and then.
+// each rounded into `orbit`. With end_next_to_zero, the orbit also ends at
+// the first point other than 0 that doubles cannot hold. Polls the keyboard
+// now and then.
 RowEnd compute_orbit(const BigReal& z0r, const BigReal& z0i, const BigReal& cr,
-                     const BigReal& ci, int steps, ReferenceOrbit& orbit) {
+                     const BigReal& ci, int steps, ReferenceOrbit& orbit,
+                     bool end_next_to_zero = false) {
     BigOrbit z(deep.bits);
     mpfr_set(z.x.get(), z0r.get(), MPFR_RNDN);
     mpfr_set(z.y.get(), z0i.get(), MPFR_RNDN);
+    const auto ends_here = [&] {
+        return end_next_to_zero && below_held_range(z.x) && below_held_range(z.y) &&
+               !(mpfr_zero_p(z.x.get()) && mpfr_zero_p(z.y.get()));
+    };
     orbit.re.assign(1, z.x.to_double());
     orbit.im.assign(1, z.y.to_double());
-    for (int n = 0; n < steps; ++n) {
+    for (int n = 0; n < steps && !ends_here(); ++n) {
         z.step(cr, ci);
         const double re = z.x.to_double(), im = z.y.to_double();
         orbit.re.push_back(re);
@@ -82,6 +108,7 @@ RowEnd compute_orbit(const BigReal& z0r, const BigReal& z0i, const BigReal& cr,
             if (end != RowEnd::go_on) return end;
         }
     }
+    orbit.end = wide_point(z);
     return RowEnd::go_on;
 }
 
@@ -186,9 +213,13 @@ RowEnd set_up_deep_window(const DeepPart* part) {
     BigReal cr(deep.bits), ci(deep.bits);
     exact_field_value(ExactField::c_real, cr);
     exact_field_value(ExactField::c_imag, ci);
-    const RowEnd end = compute_orbit(deep.x_center, deep.y_center, cr, ci, steps, deep.centre);
+    // Below the double range the engine follows an orbit past 0 in wide
+    // numbers, from the critical orbit on.
+    const bool wide = deep.scale_exp != 0;
+    const RowEnd end =
+        compute_orbit(deep.x_center, deep.y_center, cr, ci, steps, deep.centre, wide);
     if (end != RowEnd::go_on) return end;
-    return compute_orbit(zero, zero, cr, ci, steps, deep.critical);
+    return compute_orbit(zero, zero, cr, ci, steps, deep.critical, wide);
 }
 
 void deep_pixel_point(double col, double row, BigReal& x, BigReal& y) {

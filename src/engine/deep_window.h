@@ -11,10 +11,14 @@
 #include "engine/big_real.h"
 #include "engine/exact_figure.h"
 #include "engine/render_plan.h"
+#include "engine/wide_complex.h"
 
 // An orbit of z^2 + c at high precision, rounded to doubles: z_0 .. z_last.
+// `end` is z_last exact. A JSet orbit below the double range ends at the
+// first point that comes closer to 0 than doubles hold.
 struct ReferenceOrbit {
     std::vector<double> re, im;
+    WideComplex end;
     int last() const { return static_cast<int>(re.size()) - 1; }
 };
 

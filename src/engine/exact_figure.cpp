@@ -51,12 +51,10 @@ double nearest_field_double(const BigReal& value) {
 
 namespace {
 
-// The deepest window: an MSet's reference orbit then takes some 3400 bits.
-// A JSet orbit squares the offset of a start next to the critical point,
-// which below the double range the scaled differences cannot hold, so its
-// windows stop where doubles still hold the spacing. A height below the
-// deepest is taken as the deepest.
-const char* deepest_height() { return fig.type == 'J' ? "1e-300" : "1e-1000"; }
+// The deepest window: an MSet's reference orbit then takes some 3400 bits,
+// a JSet's twice as many. A height below the deepest is taken as the
+// deepest.
+const char* deepest_height() { return "1e-1000"; }
 
 bool below_deepest_height(ExactField field, const BigReal& value) {
     if (field != ExactField::height) return false;

@@ -23,48 +23,74 @@ struct JsetState {
     bool near_critical = false;
 };
 
-// Below the double range the difference and the derivative are kept
-// divided by 2^scale_exp until both have grown into the range (as in the
-// MSet engine). Returns the radius when the pixel was decided here, else -1
-// with `state` for the plain steps.
-int tiny_steps(int col, int row, JsetState& state) {
-    const int scale = deep.scale_exp;
+// Plain steps square the difference next to the critical point; from
+// 2^-500 on those squares stay normal doubles.
+constexpr int lowest_plain_exp = -500;
+// A difference below 2^negligible_exp next to a reference point of at least
+// plain_reference lies below the last digit of z.
+constexpr int negligible_exp = -1100;
+constexpr double plain_reference = 0x1p-400;
+
+// Point m of the orbit, exact also at its end.
+WideComplex reference_point(const ReferenceOrbit& reference, int m) {
+    return m == reference.last() ? reference.end : WideComplex::of(reference.re[m], reference.im[m]);
+}
+
+// Below the double range the difference and the derivative are followed as
+// wide numbers until both have grown to 2^lowest_plain_exp: an orbit that
+// passes the critical point squares its difference. Rebases as the plain
+// steps do, onto the critical orbit, which starts exactly at 0. Returns
+// the radius when the pixel was decided here, else -1 with `state` for the
+// plain steps. An orbit still that close to its reference after maxiter
+// steps is interior.
+int wide_steps(int col, int row, JsetState& state) {
     const ReferenceOrbit* reference = &deep.centre;
-    double er = (col - deep.half_cols) * deep.dx_scaled;  // e and dz/dz0 dx over 2^scale
-    double ei = (deep.half_rows - row) * deep.dy_scaled;
-    double dr = deep.dx_scaled, di = 0.0;
     int m = 0;
-    constexpr double in_range = 1e-290;
-    double x = reference->re[0] + deep.scale.times(er), y = reference->im[0] + deep.scale.times(ei);
+    WideComplex e = WideComplex::of((col - deep.half_cols) * deep.dx_scaled,
+                                    (deep.half_rows - row) * deep.dy_scaled, deep.scale_exp);
+    WideComplex d = WideComplex::of(deep.dx_scaled, 0.0, deep.scale_exp);  // dz/dz0 times dx
+    WideComplex z;  // Z_m + e
+    double x = 0.0, y = 0.0;  // z as doubles
+    // Whether e is too small to count beside Z_m: z is then Z_m, and e and
+    // the derivative grow by 2 Z_m (most steps, and much the fastest).
+    bool linear = false;
+    const auto locate = [&] {
+        x = reference->re[m];
+        y = reference->im[m];
+        linear = m < reference->last() && e.exp < negligible_exp &&
+                 std::fabs(x) + std::fabs(y) >= plain_reference;
+        if (linear) return;
+        z = reference_point(*reference, m) + e;
+        x = z.real();
+        y = z.imag();
+    };
+    const auto rebase_if_needed = [&] {
+        if (linear || !(m == reference->last() || smaller(z, e))) return;
+        reference = &deep.critical;
+        e = z;
+        m = 0;
+        locate();
+    };
+    locate();
     bool near_critical = x * x + y * y < near_critical2;
+    rebase_if_needed();
     for (int n = 0; n < deep.maxiter; ++n) {
-        const double t = 2.0 * (x * dr - y * di);
-        di = 2.0 * (x * di + y * dr);
-        dr = t;
-        const double ar = 2.0 * reference->re[m] + deep.scale.times(er);
-        const double ai = 2.0 * reference->im[m] + deep.scale.times(ei);
-        const double u = ar * er - ai * ei;
-        ei = ar * ei + ai * er;
-        er = u;
-        ++m;
-        const double e_re = deep.scale.times(er), e_im = deep.scale.times(ei);
-        x = reference->re[m] + e_re;
-        y = reference->im[m] + e_im;
-        const double d_re = deep.scale.times(dr), d_im = deep.scale.times(di);
-        const double e = x * x + y * y;
-        if (e < near_critical2) near_critical = true;
-        const int radius = decide_step(e, y, d_re * d_re + d_im * d_im, n, fig.color, !near_critical);
-        if (radius >= 0) return radius;
-        if (m == reference->last()) {  // onto the critical orbit: e / 2^scale becomes z / 2^scale
-            er += std::ldexp(reference->re[m], -scale);
-            ei += std::ldexp(reference->im[m], -scale);
-            reference = &deep.critical;
-            m = 0;
+        if (linear) {
+            d = d.times(2.0 * x, 2.0 * y);
+            e = e.times(2.0 * x, 2.0 * y);
+        } else {
+            d = (z * d).doubled();
+            e = (reference_point(*reference, m).doubled() + e) * e;  // (2 Z_m + e) e
         }
-        if (std::fabs(e_re) + std::fabs(e_im) > in_range &&
-            std::fabs(d_re) + std::fabs(d_im) > in_range) {
-            state = {n + 1, m, reference, deep.scale.times(er), deep.scale.times(ei), d_re, d_im,
-                     near_critical};
+        ++m;
+        locate();
+        const double e2 = x * x + y * y;
+        if (e2 < near_critical2) near_critical = true;
+        const int radius = decide_step(e2, y, d.norm(), n, fig.color, !near_critical);
+        if (radius >= 0) return radius;
+        rebase_if_needed();
+        if (!linear && e.reaches(lowest_plain_exp) && d.reaches(lowest_plain_exp)) {
+            state = {n + 1, m, reference, e.real(), e.imag(), d.real(), d.imag(), near_critical};
             return -1;
         }
     }
@@ -113,7 +139,7 @@ int plain_steps(JsetState state) {
 int evaluate_jset_point_deep(int col, int row) {
     JsetState state;
     if (deep.scale_exp != 0) {
-        const int radius = tiny_steps(col, row, state);
+        const int radius = wide_steps(col, row, state);
         if (radius >= 0) return radius;
         return plain_steps(state);
     }

@@ -81,9 +81,11 @@ TEST_F(DeepWindowTest, HeightsBelowTheDeepestAreBounded) {
     EXPECT_EQ(exact_field_text(ExactField::height), "1e-1000");
     // Below the double range the header keeps the smallest positive double.
     EXPECT_EQ(fig.height, std::numeric_limits<double>::denorm_min());
-    fig.type = 'J';  // JSet windows stop where doubles hold the spacing
+    fig.type = 'J';  // JSet windows have the same bound
     ASSERT_TRUE(set_exact_field(ExactField::height, "1e-400"));
-    EXPECT_EQ(exact_field_text(ExactField::height), "1e-300");
+    EXPECT_EQ(exact_field_text(ExactField::height), "1e-400");
+    ASSERT_TRUE(set_exact_field(ExactField::height, "3e-1001"));
+    EXPECT_EQ(exact_field_text(ExactField::height), "1e-1000");
 }
 
 // maxiter and maxperiod at their limits: the reference orbit stays bounded

@@ -5,6 +5,7 @@
 // Pixels whose value lies within a tolerance of a band edge, the boundary
 // threshold or the derivative limit may differ; their share is reported.
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <string>
 
@@ -53,6 +54,38 @@ const Nucleus nucleus_401{401,
     "1194530624021532769538336029899846141475070116986890211554428872991302517437811358233560"
     "934883705261724896708403969505261066281748012737784179995534945893832466386471217952722"};
 
+// (1 - i) / sqrt(2) to 430 digits, a root of z^2 + i: a preimage of the
+// critical point 0 of the JSet of i, 1e-430 from the exact one.
+#define ROOT_OF_ONE_HALF \
+    "0.707106781186547524400844362104849039284835937688474036588339868995366239231053519425" \
+    "19376716382078636750692311545614851246241802792536860632206074854996791570661133296375" \
+    "27963778999752505763910302857350547799858029851372672984310073642587093204445993047761" \
+    "64615242154357160725419881301813997625703994843626698273165904414820310307629176197527" \
+    "37287514387998086491778761016876592850567718730170424942358019344998534950240751527201" \
+    "38"
+const char* const preimage_x = ROOT_OF_ONE_HALF;
+const char* const preimage_y = "-" ROOT_OF_ONE_HALF;
+
+// The repelling fixed point beta of z^2 + c for c = -0.12256 + 0.74486 i
+// (inside the rabbit's component), to 430 digits: next to it lie small
+// copies of the filled JSet with their interior.
+const char* const rabbit_c_real = "-0.12256";
+const char* const rabbit_c_imag = "0.74486";
+const char* const rabbit_beta_x =
+    "1.276336570935730379653863095123944864571943232729092244157371891737368290166731889043"
+    "99008294587227776117665111042198939240115184879663445979133022782452998163529104352901"
+    "53247850309450306993230208071506636367323501933311763999651999560707050572345679115785"
+    "96069344617073882667557129407421285000712439174697604356388792150830671750083903097406"
+    "70781029802016585302672845885112196098978045619333078472490841869030354799869665822676"
+    "51";
+const char* const rabbit_beta_y =
+    "-0.47972749699412512166893005327144302916163038926660911579166108970692348906462558762"
+    "53375183732411757109069310291872013509440303560555028296397966019610634682000420051864"
+    "59549428390807459018864698600799427135292400325401264735992679939351320125994223066552"
+    "17365836193651861424140903090501155469821357935539463260781193382253061381495421048019"
+    "31868268547040258178191825481386495343973014136292403983169314597871752663656271926109"
+    "123";
+
 // |z_p(c)| for the nucleus, which Newton drove to 0: the orbit of 0 returns.
 double nucleus_return(const Nucleus& n, long bits) {
     BigReal cr(bits), ci(bits);
@@ -78,7 +111,6 @@ struct DirectEvaluation {
 
     void evaluate(int col, int row) {
         BigReal cr(bits), ci(bits), x(bits), y(bits), x2(bits), y2(bits), t(bits);
-        BigReal dr(bits), di(bits), u(bits), v(bits);
         const bool mset = fig.type != 'J';
         if (mset) {
             deep_pixel_point(col, row, cr, ci);
@@ -86,20 +118,17 @@ struct DirectEvaluation {
             exact_field_value(ExactField::c_real, cr);
             exact_field_value(ExactField::c_imag, ci);
             deep_pixel_point(col, row, x, y);
-            mpfr_set_ui(dr.get(), 1, MPFR_RNDN);
         }
+        // The derivative needs no more than a double's digits, but the
+        // exponent range of a long double.
+        std::complex<long double> dz = mset ? 0.0L : 1.0L;
+        const long double dx = mpfr_get_ld(deep.dx.get(), MPFR_RNDN);
         near_edge = false;
         for (int n = 0; n < fig.maxiter; ++n) {
             // dz <- 2 z dz (+ 1 for the MSet)
-            mpfr_mul(u.get(), x.get(), dr.get(), MPFR_RNDN);
-            mpfr_mul(v.get(), y.get(), di.get(), MPFR_RNDN);
-            mpfr_sub(u.get(), u.get(), v.get(), MPFR_RNDN);
-            mpfr_mul(v.get(), x.get(), di.get(), MPFR_RNDN);
-            mpfr_mul(t.get(), y.get(), dr.get(), MPFR_RNDN);
-            mpfr_add(v.get(), v.get(), t.get(), MPFR_RNDN);
-            mpfr_mul_2ui(dr.get(), u.get(), 1, MPFR_RNDN);
-            if (mset) mpfr_add_ui(dr.get(), dr.get(), 1, MPFR_RNDN);
-            mpfr_mul_2ui(di.get(), v.get(), 1, MPFR_RNDN);
+            const std::complex<long double> z(mpfr_get_ld(x.get(), MPFR_RNDN),
+                                              mpfr_get_ld(y.get(), MPFR_RNDN));
+            dz = 2.0L * z * dz + (mset ? 1.0L : 0.0L);
             // z <- z^2 + c
             mpfr_sqr(x2.get(), x.get(), MPFR_RNDN);
             mpfr_sqr(y2.get(), y.get(), MPFR_RNDN);
@@ -109,9 +138,9 @@ struct DirectEvaluation {
             mpfr_sub(x.get(), x2.get(), y2.get(), MPFR_RNDN);
             mpfr_add(x.get(), x.get(), cr.get(), MPFR_RNDN);
             // |dz| dx in doubles: the derivative times the spacing.
-            mpfr_mul(u.get(), dr.get(), deep.dx.get(), MPFR_RNDN);
-            mpfr_mul(v.get(), di.get(), deep.dx.get(), MPFR_RNDN);
-            const double dz2 = std::pow(u.to_double(), 2) + std::pow(v.to_double(), 2);
+            const double ur = static_cast<double>(dz.real() * dx);
+            const double ui = static_cast<double>(dz.imag() * dx);
+            const double dz2 = ur * ur + ui * ui;
             const double e = std::pow(x.to_double(), 2) + std::pow(y.to_double(), 2);
             if (std::fabs(dz2 / deep.deriv_limit2_px - 1.0) < 1e-6) near_edge = true;
             if (dz2 > deep.deriv_limit2_px) {
@@ -140,6 +169,8 @@ struct DeepCase {
     const char* centre_y;
     const char* height;
     int size_x, maxiter;
+    const char* c_real = nullptr;  // JSet: c, i without one
+    const char* c_imag = nullptr;
 };
 
 void PrintTo(const DeepCase& c, std::ostream* os) { *os << c.name; }
@@ -147,7 +178,7 @@ void PrintTo(const DeepCase& c, std::ostream* os) { *os << c.name; }
 class DeepFigure : public EngineTest, public ::testing::WithParamInterface<DeepCase> {
 protected:
     // A deep figure of size_x x 3/4 size_x pixels, window set up; JSet
-    // figures for c = i.
+    // figures for the case's c, else for c = i.
     void set_up_figure(const DeepCase& c) {
         use_mode(mode_640x480x256);
         clear_exact_texts();
@@ -159,6 +190,10 @@ protected:
         fig.maxy = c.size_x * 3 / 4 - 1;
         fig.color = 2;
         fig.maxiter = c.maxiter;
+        if (c.c_real) {
+            ASSERT_TRUE(set_exact_field(ExactField::c_real, c.c_real));
+            ASSERT_TRUE(set_exact_field(ExactField::c_imag, c.c_imag));
+        }
         ASSERT_TRUE(set_exact_field(ExactField::x_center, c.centre_x));
         ASSERT_TRUE(set_exact_field(ExactField::y_center, c.centre_y));
         ASSERT_TRUE(set_exact_field(ExactField::height, c.height));
@@ -208,7 +243,16 @@ INSTANTIATE_TEST_SUITE_P(
         DeepCase{"misiurewicz_i_1e60", 'M', "0", "1", "1e-60", 64, 1000},
         DeepCase{"misiurewicz_minus_2_1e20", 'M', "-2", "0", "1e-20", 64, 400},
         DeepCase{"jset_critical_point_1e60", 'J', "0", "0", "1e-60", 64, 1000},
-        DeepCase{"jset_preperiodic_i_1e300", 'J', "0", "1", "1e-300", 16, 1200}),
+        DeepCase{"jset_preperiodic_i_1e300", 'J', "0", "1", "1e-300", 16, 1200},
+        // Beyond the double range: next to the repelling cycle -1 + i, -i
+        // the differences grow from the start; around the critical point
+        // and its preimage they are squared first.
+        DeepCase{"jset_repelling_cycle_1e320", 'J', "-1", "1", "1e-320", 32, 1500},
+        DeepCase{"jset_repelling_cycle_1e400", 'J', "-1", "1", "1e-400", 64, 2000},
+        DeepCase{"jset_critical_point_1e400", 'J', "0", "0", "1e-400", 24, 4000},
+        DeepCase{"jset_critical_preimage_1e400", 'J', preimage_x, preimage_y, "1e-400", 24, 4000},
+        DeepCase{"jset_rabbit_beta_1e400", 'J', rabbit_beta_x, rabbit_beta_y, "1e-400", 32, 1500,
+                 rabbit_c_real, rabbit_c_imag}),
     [](const ::testing::TestParamInfo<DeepCase>& info_) { return std::string(info_.param.name); });
 
 TEST(Nuclei, ReturnToZeroAfterTheirPeriod) {
