@@ -3,6 +3,7 @@
 // derivative as a double with an exponent of its own. The angle is an exact
 // fraction, so that its 2^n-fold stays exact however long the orbit runs;
 // a ray ends where it comes to rest, within a pixel of where it lands.
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -11,20 +12,25 @@
 #include "engine/big_real.h"
 #include "engine/deep_window.h"
 #include "engine/figure_state.h"
+#include "explore/ray_potential.h"
+#include "explore/ray_reference.h"
 #include "explore/rays.h"
 #include "platform/keyboard.h"
 
 namespace {
 
 // The potential reaches 2^-1074 after some 1080 steps: an orbit that has
-// not escaped well after that is taken as a point inside the set.
-constexpr int deep_escape_limit = 2048;
+// not escaped well after the steps its potential asks for is taken as a
+// point inside the set.
+constexpr int least_escape_limit = 2048;
+constexpr long escape_margin = 1024;
 // A step that moves the point less than this (in pixels) leaves well under
 // a pixel to go (the potential shrinks by 2% a step), also near a cusp,
 // where a ray comes in ever more slowly.
 constexpr double rest_pixels = 0.0001;
-// The derivative is kept below 2^derivative_exp times 2^exp.
-constexpr int derivative_exp = 500;
+// Potentials down to 2^-lowest_potential_exp, escape times of a million
+// steps as the deep figures' escape stage takes at most.
+constexpr long lowest_potential_exp = 1L << 20;
 
 // The simplest fraction in [a / b, c / d], by continued fractions.
 RayAngle simplest_between(uint64_t a, uint64_t b, uint64_t c, uint64_t d) {
@@ -37,39 +43,34 @@ RayAngle simplest_between(uint64_t a, uint64_t b, uint64_t c, uint64_t d) {
     return {whole * y.p + y.q, y.p};
 }
 
-// The escaped orbit: z_n as doubles, its derivative dm * 2^d_exp, and n.
-struct DeepEscape {
-    std::complex<double> z, dm;
-    int d_exp = 0, n = 0;
-};
+// The steps an orbit may take to reach the escape bound at potential g.
+int escape_limit(const RayPotential& g) {
+    const long wanted = escape_margin - g.e;
+    return static_cast<int>(std::max(static_cast<long>(least_escape_limit), wanted));
+}
 
-class DeepTracer : public RayTracer {
+class DeepTracer {
 public:
     DeepTracer(bool mset, double t)
-        : mset_(mset), angle_(exact_ray_angle(t)), x_(deep.bits), y_(deep.bits), cr_(deep.bits),
-          ci_(deep.bits), step_(deep.bits), orbit_(deep.bits) {
-        if (mset_) return;
-        exact_field_value(ExactField::c_real, cr_);
-        exact_field_value(ExactField::c_imag, ci_);
-    }
+        : angle_(exact_ray_angle(t)), reference_(mset), x_(deep.bits), y_(deep.bits), step_(deep.bits) {}
 
-    void start(double g) override {
-        const ray_point guess = std::polar(std::exp(g), ray_two_pi * turns(0));
+    void start(const RayPotential& g) {
+        const ray_point guess = std::polar(std::exp(g.scaled(0)), ray_two_pi * turns(0));
         x_.set(guess.real());
         y_.set(guess.imag());
     }
 
     // Newton's method on the point until the error stops improving, as in
     // doubles; a NaN error ends the solve as a failure.
-    void solve(double g) override {
+    void solve(const RayPotential& g) {
         double err_prev = 100.0;  // the first error to beat
         for (;;) {
             DeepEscape e;
-            if (!escape(e)) {
+            if (!reference_.escape(offset(), escape_limit(g), e)) {
                 report_ray_failure();
                 return;
             }
-            const double e_g = std::ldexp(g, e.n) - std::log(std::abs(e.z));
+            const double e_g = g.scaled(e.n) - std::log(std::abs(e.z));
             double e_a = ray_two_pi * turns(e.n) - std::atan2(e.z.imag(), e.z.real());
             e_a -= ray_two_pi * std::floor(e_a / ray_two_pi + 0.5);  // into [-pi, pi)
             const double err = e_g * e_g + e_a * e_a;
@@ -85,12 +86,14 @@ public:
     }
 
     // Pixels from the exact centre, which sits at (maxx / 2, maxy / 2).
-    void position(double& x, double& y) const override {
-        x = deep.half_cols + pixels(x_, deep.x_center, deep.dx);
-        y = deep.half_rows - pixels(y_, deep.y_center, deep.dy);
+    RayPixel position() const {
+        return {deep.half_cols + pixels(x_, deep.x_center, deep.dx),
+                deep.half_rows - pixels(y_, deep.y_center, deep.dy)};
     }
 
-    bool ends_here() override {
+    // Asked after each drawn segment: true ends the ray there, on Esc or
+    // Enter or where the ray has come to rest.
+    bool ends_here() {
         if (keyboard::key_waiting()) {
             const int code = keyboard::read_raw();
             if (code == 27 || code == 13) {
@@ -98,11 +101,9 @@ public:
                 return true;
             }
         }
-        double x = 0.0, y = 0.0;
-        position(x, y);
-        const bool at_rest = walked_ && std::hypot(x - last_x_, y - last_y_) < rest_pixels;
-        last_x_ = x;
-        last_y_ = y;
+        const RayPixel at = position();
+        const bool at_rest = walked_ && std::hypot(at.x - last_.x, at.y - last_.y) < rest_pixels;
+        last_ = at;
         walked_ = true;
         return at_rest;
     }
@@ -117,26 +118,20 @@ private:
         return static_cast<double>(r) / static_cast<double>(angle_.q);
     }
 
-    // MSet: the orbit of 0 for c = the point (started at z_1 = c, with
-    // dz/dc = 1); JSet: the orbit of the point for the figure's c.
-    bool escape(DeepEscape& e) {
-        mpfr_set(orbit_.x.get(), x_.get(), MPFR_RNDN);
-        mpfr_set(orbit_.y.get(), y_.get(), MPFR_RNDN);
-        const BigReal& cr = mset_ ? x_ : cr_;
-        const BigReal& ci = mset_ ? y_ : ci_;
-        e.dm = 1.0;
-        for (;;) {
-            e.z = {orbit_.x.to_double(), orbit_.y.to_double()};
-            if (std::norm(e.z) >= ray_escape_radius2) return true;
-            if (e.n == deep_escape_limit) return false;
-            e.dm = 2.0 * e.z * e.dm + (mset_ ? std::ldexp(1.0, -e.d_exp) : 0.0);
-            if (std::abs(e.dm) > std::ldexp(1.0, derivative_exp)) {
-                e.dm = std::ldexp(1.0, -derivative_exp) * e.dm;
-                e.d_exp += derivative_exp;
-            }
-            orbit_.step(cr, ci);
-            ++e.n;
-        }
+    // The point minus the exact centre.
+    RayOffset offset() const {
+        long ex = 0, ey = 0;
+        mpfr_sub(step_.get(), x_.get(), deep.x_center.get(), MPFR_RNDN);
+        const bool x_zero = mpfr_zero_p(step_.get());
+        const double mx = mpfr_get_d_2exp(&ex, step_.get(), MPFR_RNDN);
+        mpfr_sub(step_.get(), y_.get(), deep.y_center.get(), MPFR_RNDN);
+        const bool y_zero = mpfr_zero_p(step_.get());
+        const double my = mpfr_get_d_2exp(&ey, step_.get(), MPFR_RNDN);
+        if (x_zero) return {0.0, my, ey};
+        if (y_zero) return {mx, 0.0, ex};
+        const long exp = std::max(ex, ey);
+        return {std::ldexp(mx, static_cast<int>(std::max(ex - exp, -4000L))),
+                std::ldexp(my, static_cast<int>(std::max(ey - exp, -4000L))), exp};
     }
 
     void add_scaled(BigReal& v, double amount, int exp) {
@@ -151,14 +146,42 @@ private:
         return step_.to_double();
     }
 
-    bool mset_;
     RayAngle angle_;
-    BigReal x_, y_, cr_, ci_;  // the point, and the JSet's c
+    RayReference reference_;
+    BigReal x_, y_;  // the point
     mutable BigReal step_;
-    BigOrbit orbit_;
     bool stopped_ = false, walked_ = false;
-    double last_x_ = 0.0, last_y_ = 0.0;
+    RayPixel last_{0.0, 0.0};
 };
+
+// The lowest potential of the walk: a Gmin at or below the deep default
+// lets the ray come in below the doubles, to where it comes to rest.
+RayPotential lowest_potential(double g_min) {
+    if (g_min <= deep_ray_g_min) return {0.5, 1 - lowest_potential_exp};
+    return RayPotential::of(g_min);
+}
+
+// As walk_ray: the approach from g_start to g_max, then the drawn descent
+// to g_min, until the ray comes to rest or a key stops it.
+void walk_deep_ray(DeepTracer& tracer, RayPotential g_start, RayPotential g_max, RayPotential g_min) {
+    ray_failed = 0;
+    tracer.start(g_start);
+    for (RayPotential g = g_start;;) {
+        tracer.solve(g);
+        if (ray_failed) return;
+        if (g == g_max) break;
+        g = std::max(g.times(0.9), g_max);
+    }
+    RayPen pen;
+    pen.start(tracer.position());
+    for (RayPotential g = g_max; g != g_min;) {
+        g = std::max(g.times(0.98), g_min);
+        tracer.solve(g);
+        if (ray_failed) return;  // the failed point is not drawn
+        pen.line_to(tracer.position());
+        if (tracer.ends_here()) return;
+    }
+}
 
 }  // namespace
 
@@ -176,12 +199,12 @@ RayAngle exact_ray_angle(double t) {
 
 bool deep_mset_ray(double t, double g_max, double g_min) {
     DeepTracer tracer(true, t);
-    walk_ray(tracer, g_max + 1.0, g_max, g_min);
+    walk_deep_ray(tracer, RayPotential::of(g_max + 1.0), RayPotential::of(g_max), lowest_potential(g_min));
     return !tracer.stopped();
 }
 
 bool deep_jset_ray(double t, double g_max, double g_min) {
     DeepTracer tracer(false, t);
-    walk_ray(tracer, g_max, g_max, g_min);
+    walk_deep_ray(tracer, RayPotential::of(g_max), RayPotential::of(g_max), lowest_potential(g_min));
     return !tracer.stopped();
 }

@@ -16,29 +16,8 @@ constexpr double coord_limit = 16383.0;
 
 using Solver = ray_point (*)(ray_point, double, double);
 
-// The line drawn so far ends at the pixel position (x, y).
-struct RayPen {
-    double x = 0.0, y = 0.0;
-
-    static double nearest(double v) { return std::floor(v + 0.5); }
-    void start(const RayTracer& tracer) {
-        tracer.position(x, y);
-        x = nearest(x);
-        y = nearest(y);
-    }
-    void line_to(const RayTracer& tracer) {
-        double x1 = x, y1 = y, x2 = 0.0, y2 = 0.0;
-        tracer.position(x2, y2);
-        x2 = nearest(x2);
-        y2 = nearest(y2);
-        x = x2;
-        y = y2;
-        if (!clip_ray_segment(x1, y1, x2, y2)) return;
-        gfx::move_to(coord(x1), coord(y1));
-        gfx::line_to(coord(x2), coord(y2));
-    }
-    static gfx::coord coord(double v) { return static_cast<gfx::coord>(std::lround(v)); }
-};
+double nearest(double v) { return std::floor(v + 0.5); }
+gfx::coord coord(double v) { return static_cast<gfx::coord>(std::lround(v)); }
 
 // Solves from g_start down to g_max (one solve when they are equal); false
 // when a solve failed.
@@ -58,9 +37,8 @@ public:
     DoubleTracer(Solver solver, double theta) : solve_(solver), theta_(theta) {}
     void start(double g) override { point_ = std::polar(std::exp(g), theta_); }
     void solve(double g) override { point_ = solve_(point_, g, theta_); }
-    void position(double& x, double& y) const override {
-        x = (point_.real() - fig.xmin) / fig.dx;
-        y = (fig.ymax - point_.imag()) / fig.dy;
+    RayPixel position() const override {
+        return {(point_.real() - fig.xmin) / fig.dx, (fig.ymax - point_.imag()) / fig.dy};
     }
 
 private:
@@ -71,17 +49,30 @@ private:
 
 }  // namespace
 
+void RayPen::start(RayPixel at) {
+    x = nearest(at.x);
+    y = nearest(at.y);
+}
+
+void RayPen::line_to(RayPixel to) {
+    double x1 = x, y1 = y, x2 = nearest(to.x), y2 = nearest(to.y);
+    x = x2;
+    y = y2;
+    if (!clip_ray_segment(x1, y1, x2, y2)) return;
+    gfx::move_to(coord(x1), coord(y1));
+    gfx::line_to(coord(x2), coord(y2));
+}
+
 void walk_ray(RayTracer& tracer, double g_start, double g_max, double g_min) {
     ray_failed = 0;
     if (!approach(tracer, g_start, g_max)) return;
     RayPen pen;
-    pen.start(tracer);
+    pen.start(tracer.position());
     for (double g = g_max; g != g_min;) {
         g = std::max(0.98 * g, g_min);
         tracer.solve(g);
         if (ray_failed) return;  // the failed point is not drawn
-        pen.line_to(tracer);
-        if (tracer.ends_here()) return;
+        pen.line_to(tracer.position());
     }
 }
 

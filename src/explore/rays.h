@@ -51,6 +51,21 @@ void restore_figure_screen();
 void mset_ray(double t, double g_max, double g_min);
 void jset_ray(double t, double g_max, double g_min);
 
+// A place on the screen in pixels, not yet rounded.
+struct RayPixel {
+    double x, y;
+};
+// The line drawn so far ends at the nearest pixel of the last point; each
+// new point is joined to it (clipped, see clip_ray_segment).
+class RayPen {
+public:
+    void start(RayPixel at);
+    void line_to(RayPixel to);
+
+private:
+    double x = 0.0, y = 0.0;
+};
+
 // One ray's points as the walk asks for them: each solved from the one
 // before, and its place on the screen in pixels (not yet rounded).
 class RayTracer {
@@ -58,9 +73,7 @@ public:
     virtual ~RayTracer() = default;
     virtual void start(double g) = 0;  // the first guess, far out at potential g
     virtual void solve(double g) = 0;  // sets ray_failed when no point was found
-    virtual void position(double& x, double& y) const = 0;
-    // Asked after each drawn segment: true ends the ray there.
-    virtual bool ends_here() { return false; }
+    virtual RayPixel position() const = 0;
 };
 // Approach from g_start to g_max, then the drawn descent to g_min.
 void walk_ray(RayTracer& tracer, double g_start, double g_max, double g_min);
