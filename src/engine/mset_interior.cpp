@@ -37,12 +37,8 @@ int find_cycle(complex r0, complex c) {
 
 }  // namespace
 
-int find_mset_cycle(double zr, double zi, double cr, double ci) {
-    return find_cycle(complex(zr, zi), complex(cr, ci));
-}
-
 int evaluate_mset_interior(double zr, double zi, double cr, double ci) {
-    return evaluate_mset_cycle(find_mset_cycle(zr, zi, cr, ci), zr, zi, cr, ci);
+    return evaluate_mset_cycle(find_cycle(complex(zr, zi), complex(cr, ci)), zr, zi, cr, ci);
 }
 
 int evaluate_mset_cycle(int period, double zr, double zi, double cr, double ci) {

@@ -79,6 +79,66 @@ struct Orbits {
     }
 };
 
+// An orbit that stayed bounded: its last z, its point c, and the index of
+// its result.
+struct Settled {
+    int point;
+    double zr, zi, cr, ci;
+};
+
+// find_mset_cycle for `count` settled orbits, at most a vector's width, side
+// by side, with the operations std::complex makes of it. (std::complex also
+// mends a product whose parts both come out not a number, from infinite
+// factors: w stays within sqrt(10) of the finite r0 here, and a derivative a
+// that overflowed fails the attracting test whether mended or not, so the
+// plain products decide alike.)
+template <class Lanes, class Mask>
+[[gnu::always_inline]] inline void find_cycles(const Settled* settled, int count, int* cycles) {
+    constexpr int width = sizeof(Lanes) / sizeof(double);
+    Lanes r0r{}, r0i{}, cr{}, ci{};
+    for (int l = 0; l < width; ++l) {  // spare lanes repeat the last orbit
+        const Settled& s = settled[std::min(l, count - 1)];
+        r0r[l] = s.zr, r0i[l] = s.zi, cr[l] = s.cr, ci[l] = s.ci;
+    }
+    const Lanes too_far = Lanes{} + 10.0, period_tol2 = Lanes{} + fig.period_tol2;
+    const Lanes dx2 = Lanes{} + fig.dx2, attracting = Lanes{} + 0.95;
+    const int maxperiod = fig.maxperiod;
+    Lanes wr = r0r, wi = r0i, ar = Lanes{} + 1.0, ai = Lanes{};
+    int open = (1 << count) - 1, i = 0;
+    for (; i <= maxperiod && open; ++i) {
+        const Lanes tr = 2.0 * wr, ti = 2.0 * wi;                       // 2 w
+        const Lanes nr = tr * ar - ti * ai, ni = tr * ai + ti * ar;     // 2 w a
+        const Lanes sr = wr * wr - wi * wi, si = wr * wi + wi * wr;     // w^2
+        ar = nr, ai = ni;
+        wr = sr + cr, wi = si + ci;
+        const Lanes er = wr - r0r, ei = wi - r0i;
+        const Lanes d2 = er * er + ei * ei;
+        const int left = open & bits<Mask>(too_far < d2);
+        const int closed = open & ~left &
+                           (bits<Mask>(d2 < period_tol2) | (bits<Mask>(ar * ar + ai * ai < attracting) &
+                                                             bits<Mask>(d2 < dx2)));
+        for (int l = 0; l < count; ++l) {
+            if (left >> l & 1) cycles[l] = -(i + 3);
+            if (closed >> l & 1) cycles[l] = i < maxperiod ? i + 1 : -(i + 3);
+        }
+        open &= ~(left | closed);
+    }
+    for (int l = 0; l < count; ++l)
+        if (open >> l & 1) cycles[l] = -(i + 3);
+}
+
+// The results of `count` settled orbits, at most a vector's width.
+template <class Lanes, class Mask>
+[[gnu::always_inline]] inline void settle(const Settled* settled, int count, PointResult* results) {
+    int cycles[sizeof(Lanes) / sizeof(double)];
+    find_cycles<Lanes, Mask>(settled, count, cycles);
+    for (int l = 0; l < count; ++l) {
+        const Settled& s = settled[l];
+        const int radius = evaluate_mset_cycle(cycles[l], s.zr, s.zi, s.cr, s.ci);
+        results[s.point] = PointResult{last_point_colour(), radius};
+    }
+}
+
 template <class Lanes, class Mask>
 [[gnu::always_inline]] inline void evaluate_in_lanes(const int* cols, int count, int row,
                                                      PointResult* results) {
@@ -91,6 +151,8 @@ template <class Lanes, class Mask>
     int point[Lane::lane_count] = {};      // index of the lane's point
     int last_step[Lane::lane_count] = {};  // the step at which the lane's orbit has made maxiter steps
     int next = 0, step = 0, live_count = 0;
+    Settled settled[Lane::width];  // waiting for their cycle search
+    int settled_count = 0;
     // Starts the orbit of the next point in lane l, or leaves the lane idle.
     const auto start = [&](int l) {
         const int v = l / Lane::width, i = l % Lane::width;
@@ -116,21 +178,24 @@ template <class Lanes, class Mask>
             const int v = l / Lane::width, i = l % Lane::width;
             const double dz2 = o.dr[v][i] * o.dr[v][i] + o.di[v][i] * o.di[v][i];
             const double e = o.x2[v][i] + o.y2[v][i];
-            int radius = 0;
             if (dz2 > deriv_limit2) {
                 set_point_colour(colour_boundary);
+                results[point[l]] = PointResult{last_point_colour(), 0};
             } else if (e >= escape_bound) {
-                radius = colour_escaped_mset_point(e, dz2, step - (last_step[l] - maxiter) - 1, o.y[v][i]);
+                const int radius = colour_escaped_mset_point(e, dz2, step - (last_step[l] - maxiter) - 1, o.y[v][i]);
+                results[point[l]] = PointResult{last_point_colour(), radius};
             } else if (step == last_step[l]) {
-                radius = evaluate_mset_interior(o.x[v][i], o.y[v][i], o.cr[v][i], o.ci[v][i]);
+                settled[settled_count++] = Settled{point[l], o.x[v][i], o.y[v][i], o.cr[v][i], o.ci[v][i]};
+                if (settled_count == Lane::width) settle<Lanes, Mask>(settled, settled_count, results);
+                settled_count %= Lane::width;
             } else {
                 continue;
             }
-            results[point[l]] = PointResult{last_point_colour(), radius};
             --live_count;
             start(l);
         }
     }
+    if (settled_count > 0) settle<Lanes, Mask>(settled, settled_count, results);
 }
 
 #ifdef __x86_64__

@@ -8,8 +8,8 @@
 // returns the radius.
 int colour_escaped_mset_point(double e, double dz2, int n, double zi);
 
-// The two halves of evaluate_mset_interior: the search for the cycle through
-// z (its period, or -(i + 3) with the colour of a search that failed at step
-// i), and the colour and radius from the search's result.
-int find_mset_cycle(double zr, double zi, double cr, double ci);
+// The second half of evaluate_mset_interior: the colour and radius from the
+// result of the search for the cycle through z (its period, or -(i + 3) with
+// the colour of a search that failed at step i). mset_lanes.cpp searches
+// several cycles at once as the first half searches one.
 int evaluate_mset_cycle(int cycle, double zr, double zi, double cr, double ci);
