@@ -16,7 +16,6 @@
 
 #include "engine/figure_state.h"
 #include "engine/mset.h"
-#include "engine/mset_interior.h"
 #include "engine/mset_stages.h"
 #include "engine/point_colour.h"
 
@@ -50,7 +49,7 @@ __attribute__((target("avx"))) int bits(Mask4 mask) {
 }
 #endif
 
-bool two_lanes_only = false;
+bool two_lanes_only = false;  // evaluate_mset_points_in_two_lanes
 
 // The orbits of two vectors of lanes, interleaved so that the core has
 // independent chains to work on: lane l is element l % width of vector
@@ -86,8 +85,9 @@ struct Settled {
     double zr, zi, cr, ci;
 };
 
-// find_mset_cycle for `count` settled orbits, at most a vector's width, side
-// by side, with the operations std::complex makes of it. (std::complex also
+// The cycle search of evaluate_mset_interior for `count` settled orbits, at
+// most a vector's width, side by side, with the operations std::complex
+// makes of it. (std::complex also
 // mends a product whose parts both come out not a number, from infinite
 // factors: w stays within sqrt(10) of the finite r0 here, and a derivative a
 // that overflowed fails the attracting test whether mended or not, so the

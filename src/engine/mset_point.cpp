@@ -11,11 +11,11 @@
 #include "engine/mset_stages.h"
 #include "engine/point_colour.h"
 
-int colour_escaped_mset_point(double e, double dz2, int n, double y) {
+int colour_escaped_mset_point(double e, double dz2, int n, double zi) {
     const double log_e = std::log(e);
     const double p = std::sqrt(e * (log_e * log_e) / dz2) / fig.four_dx;
     // Scheme 6 paints the complement like scheme 1.
-    return colour_escaped_point(fig.color == 6 ? 1 : fig.color, p, n, y, true);
+    return colour_escaped_point(fig.color == 6 ? 1 : fig.color, p, n, zi, true);
 }
 
 int evaluate_mset_point(int col, int row) {
@@ -45,4 +45,3 @@ int evaluate_mset_point(int col, int row) {
     }
     return evaluate_mset_interior(x, y, cr, ci);
 }
-

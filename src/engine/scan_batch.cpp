@@ -44,11 +44,12 @@ int evaluate_from_batch(int col, int row) {
 // batch_size; the column after the last one taken.
 int gather(Batch& batch, int row, int col) {
     const uint8_t* pixels = gfx::screen.pixels + static_cast<size_t>(row) * gfx::screen.width_px;
+    const int last_col = std::min(fig.maxx, gfx::screen.width_px - 1);
     batch.row = row;
     batch.count = 0;
-    while (batch.count < batch_size && col <= fig.maxx) {
-        const void* zero = std::memchr(pixels + col, 0, static_cast<size_t>(fig.maxx - col + 1));
-        if (!zero) return fig.maxx + 1;
+    while (batch.count < batch_size && col <= last_col) {
+        const void* zero = std::memchr(pixels + col, 0, static_cast<size_t>(last_col - col + 1));
+        if (!zero) return last_col + 1;
         col = static_cast<int>(static_cast<const uint8_t*>(zero) - pixels);
         batch.cols[batch.count++] = col++;
     }
