@@ -22,8 +22,10 @@
 namespace {
 
 // The lanes of a vector of doubles where a comparison holds, as bits.
+// (Vectors are passed by reference throughout: passed by value, four lanes
+// would pass differently with AVX and without.)
 template <class Mask>
-int bits(Mask mask) {
+int bits(const Mask& mask) {
     int result = 0;
     for (int i = 0; i < static_cast<int>(sizeof mask / sizeof mask[0]); ++i) result |= (mask[i] != 0) << i;
     return result;
@@ -34,7 +36,7 @@ __extension__ using Lanes2 = double __attribute__((vector_size(2 * sizeof(double
 __extension__ using Mask2 = long long __attribute__((vector_size(2 * sizeof(long long))));
 #ifdef __SSE2__
 template <>
-int bits(Mask2 mask) {
+int bits(const Mask2& mask) {
     return _mm_movemask_pd(reinterpret_cast<__m128d>(mask));
 }
 #endif
@@ -44,7 +46,7 @@ int bits(Mask2 mask) {
 __extension__ using Lanes4 = double __attribute__((vector_size(4 * sizeof(double))));
 __extension__ using Mask4 = long long __attribute__((vector_size(4 * sizeof(long long))));
 template <>
-__attribute__((target("avx"))) int bits(Mask4 mask) {
+__attribute__((target("avx"))) int bits(const Mask4& mask) {
     return _mm256_movemask_pd(reinterpret_cast<__m256d>(mask));
 }
 #endif
@@ -62,7 +64,7 @@ struct Orbits {
 
     // One step of every lane; true when an orbit ends at it.
     template <class Mask>
-    [[gnu::always_inline]] bool step_ends_an_orbit(Lanes deriv_limit2, Lanes bound) {
+    [[gnu::always_inline]] bool step_ends_an_orbit(const Lanes& deriv_limit2, const Lanes& bound) {
         int ends = 0;
         for (int v = 0; v < 2; ++v) {
             const Lanes t = 2.0 * (x[v] * dr[v] - y[v] * di[v]) + 1.0;
