@@ -13,6 +13,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/disk_fill.h"
@@ -31,6 +32,7 @@ constexpr Figure deep_figure{-0.743643887, 0.131825904, 0.0001, 1000};
 
 // Batch-mode defaults for an MSet with the figure's window; 256 colours.
 PosterPlan plan_for(const Figure& f, int width_px, int height_px) {
+    setenv("TAVIX_THREADS", "1", 1);  // one thread, as a worker of tavix-render
     host::start_headless(nullptr);
     fig = FigureState{};
     set_mset_defaults();

@@ -7,6 +7,7 @@
 
 #include "engine/figure_state.h"
 #include "engine/mset_interior.h"
+#include "engine/mset_stages.h"
 #include "engine/point_colour.h"
 
 using complex = std::complex<double>;
@@ -37,8 +38,11 @@ int find_cycle(complex r0, complex c) {
 }  // namespace
 
 int evaluate_mset_interior(double zr, double zi, double cr, double ci) {
+    return evaluate_mset_cycle(find_cycle(complex(zr, zi), complex(cr, ci)), zr, zi, cr, ci);
+}
+
+int evaluate_mset_cycle(int period, double zr, double zi, double cr, double ci) {
     const complex r0(zr, zi), c(cr, ci);
-    const int period = find_cycle(r0, c);
     if (period < 0) {
         set_interior_colour(-period);
         return 0;

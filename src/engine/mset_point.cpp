@@ -1,39 +1,22 @@
 // One pixel of an MSet figure: the orbit of 0 under z^2 + c for the pixel's
 // point c, with the derivative with respect to c. An escaping orbit gives an
 // exterior distance estimate; one that stays gives an interior one from the
-// cycle it settled on.
-//
-// The escape loop is a chain of dependent multiplies and adds, so a core runs
-// one orbit far below its arithmetic throughput. evaluate_mset_points runs
-// several orbits side by side, one per lane of a vector, each lane doing
-// exactly the operations of evaluate_mset_point in the same order (this file
-// is compiled without contraction into fused multiply-adds), so that every
-// result is bit for bit the one evaluate_mset_point gives.
-#include <algorithm>
-#include <climits>
+// cycle it settled on. mset_lanes.cpp runs the same loop for several points
+// at once.
 #include <cmath>
-
-#ifdef __x86_64__
-#include <immintrin.h>
-#endif
 
 #include "engine/figure_state.h"
 #include "engine/mset.h"
 #include "engine/mset_interior.h"
+#include "engine/mset_stages.h"
 #include "engine/point_colour.h"
 
-namespace {
-
-// The end of an orbit that escaped at step n with |z|^2 = e and |dz|^2 = dz2,
-// y the imaginary part of its last z.
-int escaped(double e, double dz2, int n, double y) {
+int colour_escaped_mset_point(double e, double dz2, int n, double zi) {
     const double log_e = std::log(e);
     const double p = std::sqrt(e * (log_e * log_e) / dz2) / fig.four_dx;
     // Scheme 6 paints the complement like scheme 1.
-    return colour_escaped_point(fig.color == 6 ? 1 : fig.color, p, n, y, true);
+    return colour_escaped_point(fig.color == 6 ? 1 : fig.color, p, n, zi, true);
 }
-
-}  // namespace
 
 int evaluate_mset_point(int col, int row) {
     const double cr = fig.xmin + col * fig.dx;
@@ -58,146 +41,7 @@ int evaluate_mset_point(int col, int row) {
             return 0;
         }
         const double e = x2 + y2;
-        if (e >= escape_bound) return escaped(e, dz2, n, y);
+        if (e >= escape_bound) return colour_escaped_mset_point(e, dz2, n, y);
     }
     return evaluate_mset_interior(x, y, cr, ci);
 }
-
-namespace {
-
-// The lanes of a vector of doubles where a comparison holds, as bits.
-template <class Mask>
-int bits(Mask mask) {
-    int result = 0;
-    for (int i = 0; i < static_cast<int>(sizeof mask / sizeof mask[0]); ++i) result |= (mask[i] != 0) << i;
-    return result;
-}
-
-// Two lanes, native on every 64-bit target.
-__extension__ using Lanes2 = double __attribute__((vector_size(2 * sizeof(double))));
-__extension__ using Mask2 = long long __attribute__((vector_size(2 * sizeof(long long))));
-#ifdef __SSE2__
-template <>
-int bits(Mask2 mask) {
-    return _mm_movemask_pd(reinterpret_cast<__m128d>(mask));
-}
-#endif
-
-#ifdef __x86_64__
-// Four lanes on processors with AVX, used where the processor has it.
-__extension__ using Lanes4 = double __attribute__((vector_size(4 * sizeof(double))));
-__extension__ using Mask4 = long long __attribute__((vector_size(4 * sizeof(long long))));
-template <>
-__attribute__((target("avx"))) int bits(Mask4 mask) {
-    return _mm256_movemask_pd(reinterpret_cast<__m256d>(mask));
-}
-#endif
-
-bool two_lanes_only = false;
-
-// The orbits of two vectors of lanes, interleaved so that the core has
-// independent chains to work on: lane l is element l % width of vector
-// l / width. An idle lane computes with a point that is not a number, so
-// that its orbit never ends.
-template <class Lanes>
-struct Orbits {
-    static constexpr int width = sizeof(Lanes) / sizeof(double), lane_count = 2 * width;
-    Lanes x[2], y[2], x2[2], y2[2], dr[2], di[2], cr[2], ci[2];
-
-    // One step of every lane; true when an orbit ends at it.
-    template <class Mask>
-    [[gnu::always_inline]] bool step_ends_an_orbit(Lanes deriv_limit2, Lanes bound) {
-        int ends = 0;
-        for (int v = 0; v < 2; ++v) {
-            const Lanes t = 2.0 * (x[v] * dr[v] - y[v] * di[v]) + 1.0;
-            di[v] = 2.0 * (x[v] * di[v] + y[v] * dr[v]);
-            dr[v] = t;
-            y[v] = 2.0 * x[v] * y[v] + ci[v];
-            x[v] = x2[v] - y2[v] + cr[v];
-            x2[v] = x[v] * x[v];
-            y2[v] = y[v] * y[v];
-            ends |= bits<Mask>(deriv_limit2 < dr[v] * dr[v] + di[v] * di[v]) | bits<Mask>(bound <= x2[v] + y2[v]);
-        }
-        return ends != 0;
-    }
-};
-
-template <class Lanes, class Mask>
-[[gnu::always_inline]] inline void evaluate_in_lanes(const int* cols, int count, int row,
-                                                     PointResult* results) {
-    using Lane = Orbits<Lanes>;
-    const int maxiter = fig.maxiter;
-    const double ci = fig.ymax - row * fig.dy;
-    const double deriv_limit2 = fig.deriv_limit2;
-    const Lanes limit_lanes = Lanes{} + deriv_limit2, bound_lanes = Lanes{} + escape_bound;
-    Lane o{};
-    int point[Lane::lane_count] = {};      // index of the lane's point
-    int last_step[Lane::lane_count] = {};  // the step at which the lane's orbit has made maxiter steps
-    int next = 0, step = 0, live_count = 0;
-    // Starts the orbit of the next point in lane l, or leaves the lane idle.
-    const auto start = [&](int l) {
-        const int v = l / Lane::width, i = l % Lane::width;
-        o.x[v][i] = o.y[v][i] = o.x2[v][i] = o.y2[v][i] = o.dr[v][i] = o.di[v][i] = 0.0;
-        if (next == count) {
-            o.cr[v][i] = o.ci[v][i] = std::nan("");
-            last_step[l] = INT_MAX;
-            return;
-        }
-        point[l] = next++;
-        o.cr[v][i] = fig.xmin + cols[point[l]] * fig.dx;
-        o.ci[v][i] = ci;
-        last_step[l] = step + maxiter;
-        ++live_count;
-    };
-    for (int l = 0; l < Lane::lane_count; ++l) start(l);
-    while (live_count > 0) {
-        const int first_last_step = *std::min_element(last_step, last_step + Lane::lane_count);
-        do ++step;
-        while (!o.template step_ends_an_orbit<Mask>(limit_lanes, bound_lanes) && step != first_last_step);
-        for (int l = 0; l < Lane::lane_count; ++l) {
-            if (last_step[l] == INT_MAX) continue;
-            const int v = l / Lane::width, i = l % Lane::width;
-            const double dz2 = o.dr[v][i] * o.dr[v][i] + o.di[v][i] * o.di[v][i];
-            const double e = o.x2[v][i] + o.y2[v][i];
-            int radius = 0;
-            if (dz2 > deriv_limit2) {
-                set_point_colour(colour_boundary);
-            } else if (e >= escape_bound) {
-                radius = escaped(e, dz2, step - (last_step[l] - maxiter) - 1, o.y[v][i]);
-            } else if (step == last_step[l]) {
-                radius = evaluate_mset_interior(o.x[v][i], o.y[v][i], o.cr[v][i], o.ci[v][i]);
-            } else {
-                continue;
-            }
-            results[point[l]] = PointResult{last_point_colour(), radius};
-            --live_count;
-            start(l);
-        }
-    }
-}
-
-#ifdef __x86_64__
-__attribute__((target("avx"))) void evaluate_in_four_lanes(const int* cols, int count, int row,
-                                                           PointResult* results) {
-    evaluate_in_lanes<Lanes4, Mask4>(cols, count, row, results);
-}
-#endif
-
-}  // namespace
-
-void evaluate_mset_points(const int* cols, int count, int row, PointResult* results) {
-    if (fig.maxiter <= 0) {
-        for (int k = 0; k < count; ++k) {
-            results[k].radius = evaluate_mset_point(cols[k], row);
-            results[k].colour = last_point_colour();
-        }
-        return;
-    }
-#ifdef __x86_64__
-    static const bool has_avx = __builtin_cpu_supports("avx");
-    if (has_avx && !two_lanes_only) return evaluate_in_four_lanes(cols, count, row, results);
-#endif
-    evaluate_in_lanes<Lanes2, Mask2>(cols, count, row, results);
-}
-
-void evaluate_mset_points_in_two_lanes(bool only) { two_lanes_only = only; }

@@ -18,31 +18,38 @@ struct Batch {
     int row = 0, count = 0;
     int cols[batch_size] = {};  // increasing
     PointResult results[batch_size] = {};
+    int filling = 0;  // the pixel the running fill started from
+
+    // The index of pixel (col, row) in the batch, or -1.
+    int find(int col, int in_row) const {
+        if (in_row != row) return -1;
+        if (cols[filling] == col) return filling;
+        const int* found = std::lower_bound(cols, cols + count, col);
+        return found != cols + count && *found == col ? static_cast<int>(found - cols) : -1;
+    }
 };
 
 // The batch of the fills running on this thread.
-thread_local const Batch* current = nullptr;
+thread_local Batch* current = nullptr;
 
 // evaluate_mset_point, from the batch where it holds the pixel.
 int evaluate_from_batch(int col, int row) {
-    const Batch& batch = *current;
-    const int* end = batch.cols + batch.count;
-    const int* found = std::lower_bound(batch.cols, end, col);
-    if (row != batch.row || found == end || *found != col) return evaluate_mset_point(col, row);
-    const PointResult& result = batch.results[found - batch.cols];
-    set_point_colour(result.colour);
-    return result.radius;
+    const int k = current->find(col, row);
+    if (k < 0) return evaluate_mset_point(col, row);
+    set_point_colour(current->results[k].colour);
+    return current->results[k].radius;
 }
 
 // The next pixels at colour 0 of `row` from column `col` on, at most
 // batch_size; the column after the last one taken.
 int gather(Batch& batch, int row, int col) {
     const uint8_t* pixels = gfx::screen.pixels + static_cast<size_t>(row) * gfx::screen.width_px;
+    const int last_col = std::min(fig.maxx, gfx::screen.width_px - 1);
     batch.row = row;
     batch.count = 0;
-    while (batch.count < batch_size && col <= fig.maxx) {
-        const void* zero = std::memchr(pixels + col, 0, static_cast<size_t>(fig.maxx - col + 1));
-        if (!zero) return fig.maxx + 1;
+    while (batch.count < batch_size && col <= last_col) {
+        const void* zero = std::memchr(pixels + col, 0, static_cast<size_t>(last_col - col + 1));
+        if (!zero) return last_col + 1;
         col = static_cast<int>(static_cast<const uint8_t*>(zero) - pixels);
         batch.cols[batch.count++] = col++;
     }
@@ -58,9 +65,9 @@ void fill_mset_row_from(int col, int row, const Mirror& mirror) {
         col = gather(batch, row, col);
         if (batch.count == 0) break;
         evaluate_mset_points(batch.cols, batch.count, row, batch.results);
-        for (int k = 0; k < batch.count; ++k)
-            if (gfx::get_pixel(batch.cols[k], row) == 0)
-                disk_fill(batch.cols[k], row, evaluate_from_batch, mirror);
+        for (batch.filling = 0; batch.filling < batch.count; ++batch.filling)
+            if (gfx::get_pixel(batch.cols[batch.filling], row) == 0)
+                disk_fill(batch.cols[batch.filling], row, evaluate_from_batch, mirror);
     }
     current = nullptr;
 }

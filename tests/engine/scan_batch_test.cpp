@@ -100,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BatchCase{"one_step", 6, -0.75, 0.0, 2.75, 1},
                       BatchCase{"no_steps", 1, -0.75, 0.0, 2.75, 0},
                       BatchCase{"no_recursion", 2, -0.75, 0.0, 2.75, 126, 10, 100000},
-                      BatchCase{"no_thickness", 1, -1.4, 0.0, 0.5, 200, 10, 1, 0.0}),
+                      BatchCase{"no_thickness", 1, -1.4, 0.0, 0.5, 200, 10, 1, 0.0},
+                      // Chaotic orbits on the real axis: cycle searches of
+                      // thousands of steps whose derivative overflows.
+                      BatchCase{"long_cycle_searches", 6, -1.6, 0.0, 0.001, 200, 3000}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
