@@ -26,10 +26,10 @@ struct JsetState {
 // Plain steps square the difference next to the critical point; from
 // 2^-500 on those squares stay normal doubles.
 constexpr int lowest_plain_exp = -500;
-// A difference below 2^negligible_exp next to a reference point of at least
-// plain_reference lies below the last digit of z.
-constexpr int negligible_exp = -1100;
-constexpr double plain_reference = 0x1p-400;
+// A difference 2^60 times smaller than its reference point lies below the
+// last digit of z. Reference points other than 0 are at least 2^-1000
+// (deep_window.cpp ends an orbit at a smaller one).
+constexpr int negligible_ratio_exp = 60;
 
 // Point m of the orbit, exact also at its end.
 WideComplex reference_point(const ReferenceOrbit& reference, int m) {
@@ -57,8 +57,9 @@ int wide_steps(int col, int row, JsetState& state) {
     const auto locate = [&] {
         x = reference->re[m];
         y = reference->im[m];
-        linear = m < reference->last() && e.exp < negligible_exp &&
-                 std::fabs(x) + std::fabs(y) >= plain_reference;
+        const double larger = std::fabs(x) > std::fabs(y) ? std::fabs(x) : std::fabs(y);
+        linear = m < reference->last() && larger != 0.0 &&
+                 e.log2_bound() + negligible_ratio_exp <= wide::exponent_of(larger);
         if (linear) return;
         z = reference_point(*reference, m) + e;
         x = z.real();
@@ -89,7 +90,7 @@ int wide_steps(int col, int row, JsetState& state) {
         const int radius = decide_step(e2, y, d.norm(), n, fig.color, !near_critical);
         if (radius >= 0) return radius;
         rebase_if_needed();
-        if (!linear && e.reaches(lowest_plain_exp) && d.reaches(lowest_plain_exp)) {
+        if (e.reaches(lowest_plain_exp) && d.reaches(lowest_plain_exp)) {
             state = {n + 1, m, reference, e.real(), e.imag(), d.real(), d.imag(), near_critical};
             return -1;
         }
