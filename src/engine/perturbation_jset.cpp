@@ -23,9 +23,6 @@ struct JsetState {
     bool near_critical = false;
 };
 
-// Plain steps square the difference next to the critical point; from
-// 2^-500 on those squares stay normal doubles.
-constexpr int lowest_plain_exp = -500;
 // A difference 2^60 times smaller than its reference point lies below the
 // last digit of z. Reference points other than 0 are at least 2^-1000
 // (deep_window.cpp ends an orbit at a smaller one).
@@ -36,9 +33,10 @@ WideComplex reference_point(const ReferenceOrbit& reference, int m) {
     return m == reference.last() ? reference.end : WideComplex::of(reference.re[m], reference.im[m]);
 }
 
-// Below the double range the difference and the derivative are followed as
-// wide numbers until both have grown to 2^lowest_plain_exp: an orbit that
-// passes the critical point squares its difference. Rebases as the plain
+// In windows whose spacing lies below 2^lowest_plain_jset_exp the difference
+// and the derivative are followed as wide numbers until both have grown to
+// that size: an orbit that passes the critical point squares its
+// difference, which may leave even the double range. Rebases as the plain
 // steps do, onto the critical orbit, which starts exactly at 0. Returns
 // the radius when the pixel was decided here, else -1 with `state` for the
 // plain steps. An orbit still that close to its reference after maxiter
@@ -90,7 +88,7 @@ int wide_steps(int col, int row, JsetState& state) {
         const int radius = decide_step(e2, y, d.norm(), n, fig.color, !near_critical);
         if (radius >= 0) return radius;
         rebase_if_needed();
-        if (e.reaches(lowest_plain_exp) && d.reaches(lowest_plain_exp)) {
+        if (e.reaches(lowest_plain_jset_exp) && d.reaches(lowest_plain_jset_exp)) {
             state = {n + 1, m, reference, e.real(), e.imag(), d.real(), d.imag(), near_critical};
             return -1;
         }
