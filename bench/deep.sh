@@ -8,7 +8,11 @@
 #   beyond the double range, 1e-400 with
 #   maxiter 100000 (their reference orbits run the whole 100000 steps), with
 #   time and peak memory (goal: under 64 MB), and a shallow figure of the
-#   double engine for comparison.
+#   double engine for comparison;
+# - JSets of c = i beyond the double range: next to the repelling cycle
+#   -1 + i, -i at 1e-400 and 1e-1000, around the critical point 0 at 1e-400
+#   (its orbits pass 0 and square their differences), and the whole JSet
+#   by the double engine.
 # Times are wall clock and CPU (user + system) seconds of the whole process.
 # Usage: bench/deep.sh [build dir]   (a Release build; needs /usr/bin/time,
 # Debian package `time`)
@@ -23,9 +27,9 @@ cd "$work"
 x35=-0.000000000000101758341022072218147845263357410560812158133163633459821059
 y35=0.999999999999796070581975553846954427088557894781083248357739
 
-# Runs tavix on a command file; prints "seconds peak_MB".
-run_tavix() {  # name loc maxiter
-    printf 'type M\nloc %s\nmaxi %s\nmaxp 40\ncolor 2\nmode 6\nname %s\n' "$2" "$3" "$1" > "$1.CMD"
+# Runs tavix on a command file; prints "seconds CPU_seconds peak_MB".
+run_tavix() {  # name loc maxiter [type line]
+    printf '%s\nloc %s\nmaxi %s\nmaxp 40\ncolor 2\nmode 6\nname %s\n' "${4:-type M}" "$2" "$3" "$1" > "$1.CMD"
     /usr/bin/time -f '%e %U %S %M' -o "$1.time" env TAVIX_VIDEO=headless "$tavix" "&$1.CMD" > /dev/null 2>&1
     awk '{printf "%.2f %.2f %.1f\n", $1, $2 + $3, $4 / 1024}' "$1.time"
 }
@@ -39,6 +43,14 @@ for depth in 1e-50 1e-100 1e-300 1e-400; do
 done
 read -r ts cs ms < <(run_tavix SHALLOW "-0.7436438870371587 0.1318259042053119 1e-9" 3000)
 printf '%-34s %8s %8s %9s\n' "double engine 1e-9, maxiter 3000" "$ts" "$cs" "$ms"
+jset='type J
+point 0 1'
+for row in "cycle 1e-400|-1 1 1e-400|3000" "cycle 1e-1000|-1 1 1e-1000|6000" \
+           "critical point 1e-400|0 0 1e-400|5000" "whole, double engine|0 0 3|3000"; do
+    IFS='|' read -r label loc maxiter <<< "$row"
+    read -r t c m < <(run_tavix JSET "$loc" "$maxiter" "$jset")
+    printf '%-34s %8s %8s %9s\n' "JSet of i, $label" "$t" "$c" "$m"
+done
 
 if command -v fractalnow > /dev/null; then
     # The same window: fractalnow's spans are the full width and height.

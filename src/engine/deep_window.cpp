@@ -174,7 +174,8 @@ void set_up_deep_geometry(const DeepPart* part) {
         mpfr_div_si(deep.dy.get(), w.height.get(), fig.maxy, MPFR_RNDN);
     deep.dx_px = deep.dx.to_double();
     deep.dy_px = deep.dy.to_double();
-    deep.scale_exp = w.spacing_exp() < lowest_plain_spacing_exp ? static_cast<int>(w.spacing_exp()) : 0;
+    const long lowest_plain = fig.type == 'J' ? lowest_plain_jset_exp : lowest_plain_spacing_exp;
+    deep.scale_exp = w.spacing_exp() < lowest_plain ? static_cast<int>(w.spacing_exp()) : 0;
     deep.scale.set(deep.scale_exp);
     long exponent = 0;
     deep.dx_scaled = mpfr_get_d_2exp(&exponent, deep.dx.get(), MPFR_RNDN);

@@ -31,13 +31,19 @@ struct PowerOfTwo {
     double times(double v) const { return exp >= -2044 ? v * a * b : std::ldexp(v, exp); }
 };
 
+// A JSet orbit next to the critical point squares its difference, which
+// for differences below 2^-500 leaves the normal doubles: the JSet engine
+// keeps such differences in wide numbers (scale_exp set for spacings below).
+constexpr int lowest_plain_jset_exp = -500;
+
 struct DeepWindow {
     long bits = 64;                      // precision of the window and orbits
     BigReal x_center{64}, y_center{64};  // the reference point, exact
     BigReal dx{64}, dy{64};              // pixel spacing, exact
     double dx_px = 0.0, dy_px = 0.0;     // the spacing as doubles
     // Below the double range the spacing is dx_scaled * 2^scale_exp (and
-    // dy_scaled * 2^scale_exp); scale_exp is 0 where doubles hold it.
+    // dy_scaled * 2^scale_exp); scale_exp is 0 where doubles hold it (for a
+    // JSet, where they hold its square).
     int scale_exp = 0;
     PowerOfTwo scale;  // 2^scale_exp
     double dx_scaled = 0.0, dy_scaled = 0.0;

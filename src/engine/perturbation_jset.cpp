@@ -23,22 +23,20 @@ struct JsetState {
     bool near_critical = false;
 };
 
-// Plain steps square the difference next to the critical point; from
-// 2^-500 on those squares stay normal doubles.
-constexpr int lowest_plain_exp = -500;
-// A difference below 2^negligible_exp next to a reference point of at least
-// plain_reference lies below the last digit of z.
-constexpr int negligible_exp = -1100;
-constexpr double plain_reference = 0x1p-400;
+// A difference 2^60 times smaller than its reference point lies below the
+// last digit of z. Reference points other than 0 are at least 2^-1000
+// (deep_window.cpp ends an orbit at a smaller one).
+constexpr int negligible_ratio_exp = 60;
 
 // Point m of the orbit, exact also at its end.
 WideComplex reference_point(const ReferenceOrbit& reference, int m) {
     return m == reference.last() ? reference.end : WideComplex::of(reference.re[m], reference.im[m]);
 }
 
-// Below the double range the difference and the derivative are followed as
-// wide numbers until both have grown to 2^lowest_plain_exp: an orbit that
-// passes the critical point squares its difference. Rebases as the plain
+// In windows whose spacing lies below 2^lowest_plain_jset_exp the difference
+// and the derivative are followed as wide numbers until both have grown to
+// that size: an orbit that passes the critical point squares its
+// difference, which may leave even the double range. Rebases as the plain
 // steps do, onto the critical orbit, which starts exactly at 0. Returns
 // the radius when the pixel was decided here, else -1 with `state` for the
 // plain steps. An orbit still that close to its reference after maxiter
@@ -57,8 +55,9 @@ int wide_steps(int col, int row, JsetState& state) {
     const auto locate = [&] {
         x = reference->re[m];
         y = reference->im[m];
-        linear = m < reference->last() && e.exp < negligible_exp &&
-                 std::fabs(x) + std::fabs(y) >= plain_reference;
+        const double larger = std::fabs(x) > std::fabs(y) ? std::fabs(x) : std::fabs(y);
+        linear = m < reference->last() && larger != 0.0 &&
+                 e.log2_bound() + negligible_ratio_exp <= wide::exponent_of(larger);
         if (linear) return;
         z = reference_point(*reference, m) + e;
         x = z.real();
@@ -89,7 +88,7 @@ int wide_steps(int col, int row, JsetState& state) {
         const int radius = decide_step(e2, y, d.norm(), n, fig.color, !near_critical);
         if (radius >= 0) return radius;
         rebase_if_needed();
-        if (!linear && e.reaches(lowest_plain_exp) && d.reaches(lowest_plain_exp)) {
+        if (e.reaches(lowest_plain_jset_exp) && d.reaches(lowest_plain_jset_exp)) {
             state = {n + 1, m, reference, e.real(), e.imag(), d.real(), d.imag(), near_critical};
             return -1;
         }

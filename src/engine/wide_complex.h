@@ -23,6 +23,13 @@ inline double power_of_two(int k) {
     return v;
 }
 
+// floor(log2 |v|) of a normal double, from its bits (-1023 for 0).
+inline int exponent_of(double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+}
+
 // v * 2^k for |v| below 2^401 (0 or subnormal where the result is).
 inline double scaled(double v, int k) {
     if (k >= -1022) return k <= 1023 ? v * power_of_two(k) : std::ldexp(v, k);
@@ -64,6 +71,8 @@ struct WideComplex {
     // The parts as doubles: 0 below the double range.
     double real() const { return wide::scaled(re, exp); }
     double imag() const { return wide::scaled(im, exp); }
+    // A bound of log2 |v|: |v| < 2^log2_bound().
+    int log2_bound() const { return exp + wide::exponent_of(larger_part()) + 2; }
     // |v|^2 as a double; 0 below the normal doubles (subnormal arithmetic is
     // slow, and a derivative that small decides nothing).
     double norm() const {

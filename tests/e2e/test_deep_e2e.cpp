@@ -18,11 +18,30 @@ namespace {
 
 using namespace figure_test;
 
+// A deep figure of a table. Colouring scheme 3 paints pixel by pixel (no
+// interior here), so a figure finished after a stop is the same.
+struct DeepCase {
+    const char* name;
+    std::string lines;  // type, c, maxiter
+    std::string loc;    // the loc line
+};
+
 // Next to the Misiurewicz point i; the centre lies some 22 pixels from its
-// nearest doubles (1.23e-32, 1.0). Colouring scheme 3 paints pixel by pixel
-// (no interior here), so a figure finished after a stop is the same.
+// nearest doubles (1.23e-32, 1.0).
 const std::string deep_loc =
     "loc 0.0000000000000000000000000000000123 1.0000000000000000000000000000000456 1e-30\n";
+// The JSet of i next to its repelling cycle -1 + i, -i, beyond the double
+// range; the centre lies 4.56e-401 above -1 + i, which doubles cannot tell
+// apart.
+const std::string jset_loc = "loc -1 1." + std::string(400, '0') + "456 1e-400\n";
+
+const DeepCase deep_cases[] = {
+    {"MSet_1e30", "type M\nmaxi 300\n", deep_loc},
+    {"JSet_1e400", "type J\npoint 0 1\nmaxi 1500\n", jset_loc},
+};
+
+void PrintTo(const DeepCase& c, std::ostream* os) { *os << c.name; }
+
 const size_t runtime_offset = 85, runtime_bytes = 8;
 const size_t block_bytes = 6 + 480 * 4 * 80;  // mode 18
 
@@ -32,8 +51,9 @@ std::string without_runtime(std::string bytes) {
     return bytes;
 }
 
-std::string batch_figure(const ScratchDir& dir, const std::string& name) {
-    dir.write(name + ".CMD", "type M\n" + deep_loc + "maxi 300\ncolor 3\nmode 1\nname " + name + "\n");
+std::string batch_figure(const ScratchDir& dir, const std::string& name,
+                         const DeepCase& c = deep_cases[0]) {
+    dir.write(name + ".CMD", c.lines + c.loc + "color 3\nmode 1\nname " + name + "\n");
     const RunResult run = run_tavix(dir, "", {"&" + name + ".CMD"});
     EXPECT_EQ(run.status, 0) << run.err;
     return dir.read(name + ".BMP");
@@ -52,14 +72,18 @@ std::string stopped_copy(const std::string& bytes) {
     return copy;
 }
 
-TEST(DeepFigure, KeepsItsExactWindowThroughFilesViewerAndCommandFiles) {
+class DeepFigure : public ::testing::TestWithParam<DeepCase> {};
+
+TEST_P(DeepFigure, KeepsItsExactWindowThroughFilesViewerAndCommandFiles) {
+    const DeepCase& c = GetParam();
     ScratchDir dir;
     write_config(dir);
-    const std::string first = batch_figure(dir, "D");
+    const std::string first = batch_figure(dir, "D", c);
     ASSERT_EQ(first.size() > figure_header_bytes + block_bytes, true);
     const std::string extension = first.substr(figure_header_bytes + block_bytes);
     EXPECT_EQ(extension.rfind(figure_extension_signature, 0), 0u) << extension;
-    EXPECT_NE(extension.find("x_center 0.0000000000000000000000000000000123\n"), std::string::npos);
+    const std::string y_text = c.loc.substr(c.loc.find(' ', 4) + 1, c.loc.rfind(' ') - c.loc.find(' ', 4) - 1);
+    EXPECT_NE(extension.find("y_center " + y_text + "\n"), std::string::npos) << extension;
     EXPECT_EQ(header_of(first).y_center, 1.0);
     const FigureFile picture = read_figure(dir, "D.BMP");  // follows the layout, skips the rest
     ASSERT_TRUE(picture.ok);
@@ -87,13 +111,18 @@ TEST(DeepFigure, KeepsItsExactWindowThroughFilesViewerAndCommandFiles) {
     ASSERT_EQ(run.status, 0) << run.err;
     std::string command = again.read("CMD_0.CMD");
     ASSERT_NE(command.find("File: D.BMP\n"), std::string::npos) << command;
-    EXPECT_NE(command.find(deep_loc), std::string::npos) << command;
+    EXPECT_NE(command.find(c.loc), std::string::npos) << command;
     command.replace(command.find("name \n"), 6, "name B\n");
     again.write("CMD_0.CMD", command);
     run = run_tavix(again, "", {"&CMD_0.CMD"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(without_runtime(again.read("B.BMP")) == without_runtime(first)) << "rerun differs";
 }
+
+INSTANTIATE_TEST_SUITE_P(Figures, DeepFigure, ::testing::ValuesIn(deep_cases),
+                         [](const ::testing::TestParamInfo<DeepCase>& info_) {
+                             return std::string(info_.param.name);
+                         });
 
 // The value of `name` in a figure file's extension, empty without one.
 std::string extension_value(const std::string& bytes, const std::string& name) {
@@ -120,7 +149,7 @@ double pixels_off(const std::string& text, const char* base, double pixels, cons
 // The zoom box accepted at once over the stored deep figure: the new
 // figure's centre is the exact point of the box's centre pixel (319, 239),
 // half a pixel left of and above the old centre, and its height 119 rows.
-TEST(DeepFigure, TheZoomBoxKeepsEveryDigit) {
+TEST(DeepZoom, TheZoomBoxKeepsEveryDigit) {
     ScratchDir dir;
     write_config(dir);
     dir.write("D.BMP", batch_figure(dir, "D"));
