@@ -34,7 +34,10 @@ RowEnd poll_keyboard() {
 
 void fill_span(int row, int first_col, int last_col, PixelFill fill) {
     for (int col = first_col; col <= last_col; ++col)
-        if (gfx::get_pixel(col, row) == 0) fill(col, row);
+        if (gfx::get_pixel(col, row) == 0) {
+            look_ahead_scan_at(row, col);
+            fill(col, row);
+        }
 }
 
 RowEnd fill_rows(int first_row, int last_row, int first_col, int last_col, PixelFill fill) {
