@@ -11,6 +11,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -70,10 +71,20 @@ struct Band {
     }
 };
 
+// Zeroed memory for the results: calloc leaves the pages to the system
+// until they are first used, so that no thread clears the whole screen's
+// results before the first evaluation.
+struct FreeMemory {
+    void operator()(void* memory) const { std::free(memory); }
+};
+static_assert(sizeof(std::atomic<Result>) == sizeof(Result) && std::atomic<Result>::is_always_lock_free,
+              "a zeroed result is an atomic result of 0");
+using Results = std::unique_ptr<std::atomic<Result>[], FreeMemory>;
+
 struct Pool {
     PointEvaluation evaluate = nullptr;
     int helpers = 0;
-    std::unique_ptr<std::atomic<Result>[]> results;  // one a pixel of the screen
+    Results results;  // one a pixel of the screen
 
     std::mutex mutex;
     std::condition_variable band_moved;
@@ -197,7 +208,8 @@ LookAhead::LookAhead(PointEvaluation evaluate) {
     if (helpers <= 0 || pixels > max_helped_pixels) return;
     pool.evaluate = evaluate;
     pool.helpers = helpers;
-    pool.results = std::make_unique<std::atomic<Result>[]>(static_cast<size_t>(pixels));
+    pool.results = Results(static_cast<std::atomic<Result>*>(std::calloc(static_cast<size_t>(pixels), sizeof(Result))));
+    if (!pool.results) return;
     pool.band = Band();
     pool.stopping = false;
     pool.scan.store(0, std::memory_order_relaxed);
