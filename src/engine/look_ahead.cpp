@@ -1,10 +1,12 @@
 // The helpers take rows from the scan row down, nearest first, each from
 // its right end; the drawing thread meets them from the left. A helper works
-// from a copy of its row's pixels, renewed whenever the band moves, and
-// gives the row up where the scan reaches it. The band moves with the scan,
-// and also while the scan waits for a long fill whenever a helper runs out
-// of rows: helpers are then never idle, and the rows they evaluate far ahead
-// are the ones the scan would have to evaluate itself later.
+// from a copy of its row's pixels and gives the row up where the scan
+// reaches it. The band of rows they may take moves with the scan; while a
+// long fill holds the scan in its row, the drawing thread renews the copies
+// now and then (the fill paints over them) and offers rows further down to
+// helpers that run out, so that they keep evaluating what the scan would
+// otherwise evaluate itself later. Each pixel's result is kept for the whole
+// computation.
 #include "engine/look_ahead.h"
 
 #include <algorithm>
@@ -24,8 +26,17 @@
 
 namespace {
 
-// Rows the band offers each helper beyond the rows already taken.
+// Rows the band offers each helper beyond the rows already taken, up to
+// max_rows_ahead below the scan row: the helpers keep busy while a long fill
+// holds the scan, but never run so far ahead that most of what they
+// evaluate is painted over by then (or, when there are more threads than
+// cores, take the drawing thread's core for that).
 constexpr int rows_per_helper = 2;
+constexpr int max_rows_ahead = 48;
+
+// Points the drawing thread takes or evaluates while the scan stays in one
+// row before it renews the copies of the band's rows.
+constexpr int points_between_copies = 256;
 
 // Screens up to this many pixels are computed with helpers; the results of
 // a larger surface would take too much memory.
@@ -64,6 +75,7 @@ struct Band {
     std::vector<uint8_t> pixels;       // rows first_row..last_row, columns first_col..last_col
 
     int row_width() const { return last_col - first_col + 1; }
+    int furthest_row() const { return std::min(scan_row + max_rows_ahead, scan_last_row); }
     bool holds(int row) const { return row >= first_row && row <= last_row; }
     void copy_row(int row, std::vector<uint8_t>& out) const {
         const auto start = pixels.begin() + static_cast<long>(row - first_row) * row_width();
@@ -91,6 +103,7 @@ struct Pool {
     Band band;
     bool stopping = false;
     std::atomic<unsigned> band_serial{0};  // changes whenever the band does
+    int points_since_copy = 0;             // by the drawing thread
     // Helpers waiting for rows; read by the drawing thread at every point.
     alignas(64) std::atomic<int> waiting{0};
     // Written by the drawing thread at every fill it starts from the scan;
@@ -107,13 +120,11 @@ Pool pool;
 bool helping = false;  // a LookAhead with helpers runs
 
 // Copies the band's rows from the screen: the rows the helpers hold and
-// the next ones, at least to the depth below the scan row. Called by the
-// drawing thread with the mutex held.
+// the next ones. Called by the drawing thread with the mutex held.
 void copy_band(Band& band) {
-    const int nearest_held = std::max(band.scan_row, band.next_row - pool.helpers);
-    band.first_row = std::min(nearest_held, band.scan_last_row + 1);
-    band.last_row = std::min(std::max(band.scan_row, band.next_row) + rows_per_helper * pool.helpers,
-                             band.scan_last_row);
+    band.last_row =
+        std::min(std::max(band.scan_row, band.next_row) + rows_per_helper * pool.helpers, band.furthest_row());
+    band.first_row = std::min(std::max(band.scan_row, band.next_row - pool.helpers), band.last_row + 1);
     const int width = band.row_width();
     band.pixels.resize(static_cast<size_t>(std::max(0, band.last_row - band.first_row + 1)) * width);
     for (int r = band.first_row; r <= band.last_row; ++r)
@@ -121,6 +132,7 @@ void copy_band(Band& band) {
                     &gfx::screen.pixels[static_cast<size_t>(r) * gfx::screen.width_px + band.first_col],
                     static_cast<size_t>(width));
     pool.band_serial.fetch_add(1, std::memory_order_relaxed);
+    pool.points_since_copy = 0;
 }
 
 // A helper's row: its pixels as the band showed them at `serial`.
@@ -184,9 +196,10 @@ void help() {
     while (take_row(task)) evaluate_row(task);
 }
 
-// Offers the helpers that wait rows further down, while the scan stays in
-// its row for a long fill.
-void offer_more_rows() {
+// While the scan stays in its row for a long fill: renews the copies of the
+// helpers' rows, which the fill paints over, and offers helpers that wait
+// rows further down.
+void renew_band() {
     bool wake = false;
     {
         // The drawing thread never waits for a helper that holds the band
@@ -194,8 +207,10 @@ void offer_more_rows() {
         const std::unique_lock<std::mutex> lock(pool.mutex, std::try_to_lock);
         if (!lock.owns_lock()) return;
         Band& band = pool.band;
-        wake = band.next_row > band.last_row && band.last_row < band.scan_last_row;
-        if (wake) copy_band(band);
+        const bool more_rows = band.next_row > band.last_row && band.last_row < band.furthest_row();
+        if (pool.points_since_copy < points_between_copies && !more_rows) return;
+        wake = more_rows;
+        copy_band(band);
     }
     if (wake) pool.band_moved.notify_all();
 }
@@ -260,7 +275,11 @@ void look_ahead_scan_at(int row, int col) {
 
 int evaluate_with_help(int col, int row, PointEvaluation evaluate) {
     if (!helping) return evaluate(col, row);
-    if (pool.waiting.load(std::memory_order_relaxed) > 0) offer_more_rows();
+    // Only the drawing thread moves the band, so it reads the band's rows unlocked.
+    const Band& band = pool.band;
+    if (++pool.points_since_copy >= points_between_copies ||
+        (pool.waiting.load(std::memory_order_relaxed) > 0 && band.last_row < band.furthest_row()))
+        renew_band();
     std::atomic<Result>& result = pool.result(col, row);
     Result seen = result.load(std::memory_order_acquire);
     if (seen & ready) {
