@@ -4,8 +4,8 @@
 // the fill takes a finished result where one exists and evaluates itself
 // where none does, and the picture stays exactly the one a single thread
 // paints. The helpers guess which pixels the fill will evaluate next: those
-// still at colour 0 in the scan row and the rows just below it, each row
-// taken from its right end while the scan meets it from the left.
+// still at colour 0 in the scan row and the rows below it, each row taken
+// from its right end while the scan meets it from the left.
 #pragma once
 
 #include "engine/disk_fill.h"
@@ -25,8 +25,8 @@ public:
 // last_row, columns first_col..last_col in each.
 void look_ahead_of_row(int row, int last_row, int first_col, int last_col);
 
-// The scan has reached (col, row): the pixels before it in the scan are
-// computed, and the drawing thread is at this one.
+// The scan has reached column `col` of `row`: the pixels before it in the
+// scan are computed, and the drawing thread is at this one.
 void look_ahead_scan_at(int row, int col);
 
 // The point's evaluation, by a helper or here: sets the drawing colour and
