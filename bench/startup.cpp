@@ -1,9 +1,17 @@
 // Start-up to the main menu, headless: the real tavix with a valid
 // bmpscrn.cfg and the key script "7" (display check, title, menu, exit).
 // The budget is 50 ms a start; the counter budget_ratio is the measured
-// time over that budget (below 1 is within it). BM_ProcessLaunch, a batch
-// run that ends at once, shows what the launch alone costs in the same run;
-// BM_BatchStartToFirstEvaluation has a budget of 2 ms.
+// time over that budget (below 1 is within it).
+//
+// Start to the first evaluation, as a user starts a batch run (budget 2 ms):
+// tavix runs with TAVIX_START_TIMING, and reports on CLOCK_MONOTONIC when
+// its own code began (once the system has loaded it and its libraries) and
+// when it evaluated its first point. The counters take the launch apart:
+// launch_ms from the spawn to the program's own code, program_ms from there
+// to the first evaluation (the program's own share, against the budget),
+// first_evaluation_ms the two together. BM_TrivialLaunch, /bin/true spawned
+// and waited for in the same run, shows what any launch costs on this
+// machine; BM_ProcessLaunch, a batch run that ends at once, what tavix's.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,6 +20,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,13 +31,19 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double budget_s = 0.050;
-constexpr double first_evaluation_budget_s = 0.002;
+constexpr double first_evaluation_budget_ms = 2.0;
 
 // Far outside the MSet: the first pixel's disk covers the whole screen.
 constexpr const char* one_disk_figure = "type M\nloc 100 0 0.001\nname ONEDISK\n";
 
 // tavix is built beside this benchmark.
 std::string tavix_path() { return (fs::read_symlink("/proc/self/exe").parent_path() / "tavix").string(); }
+
+long long now_ns() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
 
 // A scratch directory holding a bmpscrn.cfg that names mode 0x101.
 struct Workplace {
@@ -37,26 +52,38 @@ struct Workplace {
         char pattern[] = "/tmp/tavix-bench-XXXXXX";
         path = mkdtemp(pattern);
         std::ofstream(path / "bmpscrn.cfg", std::ios::binary) << std::string("TAVF\x01\x01") + "0.97";
+        std::ofstream(path / "ONEDISK.CMD") << one_disk_figure;
     }
     ~Workplace() {
         std::error_code ignored;
         fs::remove_all(path, ignored);
     }
+    fs::path errors() const { return path / "stderr.txt"; }
 };
 
-// How the program is started: headless with the key script "7", or as a
-// user starts a batch run (no TAVIX_VIDEO, no display, no key script).
-enum class Start { headless_script, as_a_user };
+// How the program is started: headless with the key script "7", as a user
+// starts a batch run (no TAVIX_VIDEO, no display, no key script), or so with
+// the start timed.
+enum class Start { headless_script, as_a_user, as_a_user_timed };
 
-int run(const Workplace& place, const std::vector<std::string>& arguments, Start start) {
-    std::vector<std::string> env{"PATH=/usr/bin:/bin"};
-    if (start == Start::headless_script)
-        env = {"TAVIX_VIDEO=headless", "TAVIX_KEYS=7", "TAVIX_SNAPSHOT_DIR=" + place.path.string()};
+std::vector<std::string> environment(const Workplace& place, Start start) {
+    switch (start) {
+    case Start::headless_script:
+        return {"TAVIX_VIDEO=headless", "TAVIX_KEYS=7", "TAVIX_SNAPSHOT_DIR=" + place.path.string()};
+    case Start::as_a_user:
+        return {"PATH=/usr/bin:/bin"};
+    case Start::as_a_user_timed:
+        return {"PATH=/usr/bin:/bin", "TAVIX_START_TIMING=1"};
+    }
+    return {};
+}
+
+// Runs `program` in the workplace, standard error to place.errors(); its
+// exit status, -1 when it could not run or did not exit.
+int run(const Workplace& place, std::vector<std::string> argv, std::vector<std::string> env) {
     std::vector<char*> env_pointers, argv_pointers;
     for (auto& entry : env) env_pointers.push_back(entry.data());
     env_pointers.push_back(nullptr);
-    std::vector<std::string> argv{tavix_path()};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
     for (auto& entry : argv) argv_pointers.push_back(entry.data());
     argv_pointers.push_back(nullptr);
 
@@ -65,9 +92,9 @@ int run(const Workplace& place, const std::vector<std::string>& arguments, Start
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, place.path.c_str());
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawn(&child, argv[0].c_str(), &actions, nullptr,
-                                    argv_pointers.data(), env_pointers.data());
+    posix_spawn_file_actions_addopen(&actions, 2, place.errors().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int spawned = posix_spawn(&child, argv[0].c_str(), &actions, nullptr, argv_pointers.data(),
+                                    env_pointers.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
     int status = 0;
@@ -76,13 +103,14 @@ int run(const Workplace& place, const std::vector<std::string>& arguments, Start
 }
 
 void measure(benchmark::State& state, const std::vector<std::string>& arguments, int expected,
-             Start how = Start::headless_script, double budget = budget_s) {
+             Start how = Start::headless_script) {
     const Workplace place;
-    std::ofstream(place.path / "ONEDISK.CMD") << one_disk_figure;
+    std::vector<std::string> argv{tavix_path()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
     double total_s = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const int status = run(place, arguments, how);
+        const int status = run(place, argv, environment(place, how));
         total_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::error_code ignored;
         fs::remove(place.path / "ONEDISK.BMP", ignored);
@@ -91,19 +119,50 @@ void measure(benchmark::State& state, const std::vector<std::string>& arguments,
             return;
         }
     }
-    state.counters["budget_ratio"] = total_s / static_cast<double>(state.iterations()) / budget;
+    state.counters["budget_ratio"] = total_s / static_cast<double>(state.iterations()) / budget_s;
 }
 
 void BM_StartupToMainMenu(benchmark::State& state) { measure(state, {}, 0); }
-void BM_ProcessLaunch(benchmark::State& state) { measure(state, {"&NOSUCH.CMD"}, 1); }
-// Start to the first evaluation, as a user starts a batch run: the figure
-// is one evaluation whose disk covers the screen, then its file is saved,
-// so the whole run bounds the time to the first evaluation from above.
+void BM_ProcessLaunch(benchmark::State& state) { measure(state, {"&NOSUCH.CMD"}, 1, Start::as_a_user); }
+
+void BM_TrivialLaunch(benchmark::State& state) {
+    const Workplace place;
+    for (auto _ : state)
+        if (run(place, {"/bin/true"}, {}) != 0) {
+            state.SkipWithError("/bin/true failed");
+            return;
+        }
+}
+
+// A batch run of the one-disk figure: one evaluation, then its file saved.
 void BM_BatchStartToFirstEvaluation(benchmark::State& state) {
-    measure(state, {"&ONEDISK.CMD"}, 0, Start::as_a_user, first_evaluation_budget_s);
+    const Workplace place;
+    double launch_ms = 0, program_ms = 0;
+    for (auto _ : state) {
+        const long long spawned_ns = now_ns();
+        const int status = run(place, {tavix_path(), "&ONEDISK.CMD"}, environment(place, Start::as_a_user_timed));
+        std::ifstream errors(place.errors());
+        std::string word;  // "tavix start timing: program P first evaluation F"
+        long long program_ns = 0, first_evaluation_ns = 0;
+        errors >> word >> word >> word >> word >> program_ns >> word >> word >> first_evaluation_ns;
+        std::error_code ignored;
+        fs::remove(place.path / "ONEDISK.BMP", ignored);
+        if (status != 0 || program_ns == 0 || first_evaluation_ns < program_ns) {
+            state.SkipWithError("tavix did not report its start timing");
+            return;
+        }
+        launch_ms += static_cast<double>(program_ns - spawned_ns) / 1e6;
+        program_ms += static_cast<double>(first_evaluation_ns - program_ns) / 1e6;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["launch_ms"] = launch_ms / runs;
+    state.counters["program_ms"] = program_ms / runs;
+    state.counters["first_evaluation_ms"] = (launch_ms + program_ms) / runs;
+    state.counters["budget_ratio"] = program_ms / runs / first_evaluation_budget_ms;
 }
 
 BENCHMARK(BM_StartupToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_TrivialLaunch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_ProcessLaunch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_BatchStartToFirstEvaluation)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 

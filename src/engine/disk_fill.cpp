@@ -10,6 +10,7 @@
 #include "engine/figure_state.h"
 #include "engine/look_ahead.h"
 #include "platform/graphics.h"
+#include "platform/start_timing.h"
 
 unsigned long long point_evaluations = 0;
 
@@ -48,7 +49,7 @@ void paint(int col, int row, int radius) {
 int visit(int col, int row, PointEvaluation evaluate, const Mirror& mirror) {
     if (col < 0 || col > fig.maxx || row < 0 || row > fig.maxy) return 0;
     if (gfx::get_pixel(col, row) != 0) return 0;
-    ++point_evaluations;
+    if (point_evaluations++ == 0) start_timing::first_evaluation();
     const int radius = std::min(evaluate_with_help(col, row, evaluate), max_disk_radius);
     paint(col, row, radius);
     if (mirror.active) paint(mirror.col_sign * col + mirror.col_sum, mirror.row_sum - row, radius);

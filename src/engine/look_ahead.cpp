@@ -1,13 +1,19 @@
-// The helpers take the rows just below the scan row, nearest first, each
-// from its right end; the drawing thread meets them from the left. A helper
-// works from a copy of its row's pixels, renewed whenever the scan moves on,
-// and gives the row up when the scan reaches it.
+// The helpers take rows from the scan row down, nearest first, each from
+// its right end; the drawing thread meets them from the left. A helper works
+// from a copy of its row's pixels and gives the row up where the scan
+// reaches it. The band of rows they may take moves with the scan; while a
+// long fill holds the scan in its row, the drawing thread renews the copies
+// now and then (the fill paints over them) and offers rows further down to
+// helpers that run out, so that they keep evaluating what the scan would
+// otherwise evaluate itself later. Each pixel's result is kept for the whole
+// computation.
 #include "engine/look_ahead.h"
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -20,71 +26,119 @@
 
 namespace {
 
-// A pixel's result, tagged with its row: taken by a thread that evaluates
-// it, or ready with its colour and radius. A result tagged with another row
-// counts as none. Radii are kept up to radius_limit: a disk that large
-// covers every screen whatever its radius.
-using Result = uint64_t;
+// Rows the band offers each helper beyond the rows already taken, up to
+// max_rows_ahead below the scan row: the helpers keep busy while a long fill
+// holds the scan, but never run so far ahead that most of what they
+// evaluate is painted over by then (or, when there are more threads than
+// cores, take the drawing thread's core for that).
+constexpr int rows_per_helper = 2;
+constexpr int max_rows_ahead = 48;
+
+// Points the drawing thread takes or evaluates while the scan stays in one
+// row before it renews the copies of the band's rows.
+constexpr int points_between_copies = 256;
+
+// Screens up to this many pixels are computed with helpers; the results of
+// a larger surface would take too much memory.
+constexpr long max_helped_pixels = 1L << 22;
+
+// A pixel's result: none yet (0), taken by a thread that evaluates it, or
+// ready with its colour and radius. Radii are kept up to radius_limit: a
+// disk that large covers every screen whatever its radius.
+using Result = uint32_t;
 constexpr Result taken = 1u << 30;
 constexpr Result ready = 1u << 31;
 constexpr int colour_shift = 22;
 constexpr uint32_t radius_limit = (1u << colour_shift) - 1;
 
-Result tag(int row) { return static_cast<Result>(row + 1) << 32; }
-bool tagged(Result result, int row) { return (result & ~Result{0xFFFFFFFF}) == tag(row); }
-Result ready_result(int row, int colour, int radius) {
+Result ready_result(int colour, int radius) {
     const uint32_t kept = std::min(static_cast<uint32_t>(radius), radius_limit);
-    return tag(row) | ready | static_cast<Result>(colour & 0xFF) << colour_shift | kept;
+    return ready | static_cast<Result>(colour & 0xFF) << colour_shift | kept;
 }
 int colour_of(Result result) { return static_cast<int>(result >> colour_shift & 0xFF); }
 int radius_of_result(Result result) { return static_cast<int>(result & radius_limit); }
 
-// The rows below the scan that the helpers may take, with their pixels as
-// they were when the scan last moved on.
+// Where the scan is, row and column (from -1) in one word, so that a helper
+// sees at once whether the scan has reached a pixel.
+using Position = uint64_t;
+Position position(int row, int col) {
+    return static_cast<Position>(static_cast<uint32_t>(row)) << 32 | static_cast<uint32_t>(col + 1);
+}
+
+// The rows the helpers may take, with their pixels as they were when the
+// band last moved.
 struct Band {
     int pass = 0;  // counts the scans: a new one starts when the plan moves to another block
     int scan_row = -1, scan_last_row = -1, first_col = 0, last_col = -1;
-    int first_row = 0, last_row = -1;
-    int next_row = 0;  // the nearest row no helper has taken yet
-    std::vector<uint8_t> pixels;  // rows first_row..last_row, columns first_col..last_col
+    int first_row = 0, last_row = -1;  // the rows copied
+    int next_row = 0;                  // the nearest row no helper has taken yet
+    std::vector<uint8_t> pixels;       // rows first_row..last_row, columns first_col..last_col
 
     int row_width() const { return last_col - first_col + 1; }
+    int furthest_row() const { return std::min(scan_row + max_rows_ahead, scan_last_row); }
+    bool holds(int row) const { return row >= first_row && row <= last_row; }
     void copy_row(int row, std::vector<uint8_t>& out) const {
         const auto start = pixels.begin() + static_cast<long>(row - first_row) * row_width();
         out.assign(start, start + row_width());
     }
 };
 
+// Zeroed memory for the results: calloc leaves the pages to the system
+// until they are first used, so that no thread clears the whole screen's
+// results before the first evaluation.
+struct FreeMemory {
+    void operator()(void* memory) const { std::free(memory); }
+};
+static_assert(sizeof(std::atomic<Result>) == sizeof(Result) && std::atomic<Result>::is_always_lock_free,
+              "a zeroed result is an atomic result of 0");
+using Results = std::unique_ptr<std::atomic<Result>[], FreeMemory>;
+
 struct Pool {
     PointEvaluation evaluate = nullptr;
-    int width = 0;
-    int depth = 0;  // rows of the band
-
-    // The results of the scan row and the band's rows, a row of the ring
-    // each: rows far enough apart share a ring row, and the tags tell their
-    // results apart.
-    int ring_rows = 0;
-    std::unique_ptr<std::atomic<Result>[]> ring;
+    int helpers = 0;
+    Results results;  // one a pixel of the screen
 
     std::mutex mutex;
     std::condition_variable band_moved;
     Band band;
     bool stopping = false;
-    int waiting = 0;  // helpers waiting for rows: only they need waking
     std::atomic<unsigned> band_serial{0};  // changes whenever the band does
-    std::vector<std::thread> helpers;
+    int points_since_copy = 0;             // by the drawing thread
+    // Helpers waiting for rows; read by the drawing thread at every point.
+    alignas(64) std::atomic<int> waiting{0};
+    // Written by the drawing thread at every fill it starts from the scan;
+    // read only by a helper on the scan row.
+    alignas(64) std::atomic<Position> scan{0};
+    alignas(64) std::vector<std::thread> threads;
 
     std::atomic<Result>& result(int col, int row) {
-        return ring[static_cast<size_t>(row % ring_rows) * width + col];
+        return results[static_cast<size_t>(row) * gfx::screen.width_px + col];
     }
 };
 
 Pool pool;
 bool helping = false;  // a LookAhead with helpers runs
 
+// Copies the band's rows from the screen: the rows the helpers hold and
+// the next ones. Called by the drawing thread with the mutex held.
+void copy_band(Band& band) {
+    band.last_row =
+        std::min(std::max(band.scan_row, band.next_row) + rows_per_helper * pool.helpers, band.furthest_row());
+    band.first_row = std::min(std::max(band.scan_row, band.next_row - pool.helpers), band.last_row + 1);
+    const int width = band.row_width();
+    band.pixels.resize(static_cast<size_t>(std::max(0, band.last_row - band.first_row + 1)) * width);
+    for (int r = band.first_row; r <= band.last_row; ++r)
+        std::memcpy(&band.pixels[static_cast<size_t>(r - band.first_row) * width],
+                    &gfx::screen.pixels[static_cast<size_t>(r) * gfx::screen.width_px + band.first_col],
+                    static_cast<size_t>(width));
+    pool.band_serial.fetch_add(1, std::memory_order_relaxed);
+    pool.points_since_copy = 0;
+}
+
 // A helper's row: its pixels as the band showed them at `serial`.
 struct Task {
     int pass = 0, row = 0, first_col = 0;
+    bool on_scan_row = false;
     unsigned serial = 0;
     std::vector<uint8_t> pixels;
 };
@@ -93,27 +147,30 @@ bool take_row(Task& task) {
     std::unique_lock<std::mutex> lock(pool.mutex);
     Band& band = pool.band;
     while (!pool.stopping && band.next_row > band.last_row) {
-        ++pool.waiting;
+        pool.waiting.fetch_add(1, std::memory_order_relaxed);
         pool.band_moved.wait(lock);
-        --pool.waiting;
+        pool.waiting.fetch_sub(1, std::memory_order_relaxed);
     }
     if (pool.stopping) return false;
     task.pass = band.pass;
     task.row = band.next_row++;
     task.first_col = band.first_col;
+    task.on_scan_row = task.row == band.scan_row;
     task.serial = pool.band_serial.load(std::memory_order_relaxed);
     band.copy_row(task.row, task.pixels);
     return true;
 }
 
-// Takes the newer pixels of the task's row; false when the scan has reached
-// the row or left the block, so that the rest of the row is of no use.
+// Takes the newer pixels of the task's row, when the band still holds it;
+// false when the scan has left the row or the block, so that the rest of
+// the row is of no use.
 bool refresh(Task& task) {
     const std::lock_guard<std::mutex> lock(pool.mutex);
     const Band& band = pool.band;
-    if (band.pass != task.pass || task.row < band.first_row) return false;
+    if (band.pass != task.pass || task.row < band.scan_row) return false;
+    task.on_scan_row = task.row == band.scan_row;
     task.serial = pool.band_serial.load(std::memory_order_relaxed);
-    band.copy_row(task.row, task.pixels);
+    if (band.holds(task.row)) band.copy_row(task.row, task.pixels);
     return true;
 }
 
@@ -122,15 +179,14 @@ void evaluate_row(Task& task) {
         if (pool.band_serial.load(std::memory_order_relaxed) != task.serial && !refresh(task)) return;
         if (task.pixels[i] != 0) continue;
         const int col = task.first_col + i;
+        if (task.on_scan_row && pool.scan.load(std::memory_order_relaxed) >= position(task.row, col)) return;
         std::atomic<Result>& result = pool.result(col, task.row);
-        Result seen = result.load(std::memory_order_relaxed);
-        if (tagged(seen, task.row)) continue;  // taken or ready already
-        Result claim = tag(task.row) | taken;
-        if (!result.compare_exchange_strong(seen, claim, std::memory_order_relaxed)) continue;
+        Result none = 0;
+        if (result.load(std::memory_order_relaxed) != none ||
+            !result.compare_exchange_strong(none, taken, std::memory_order_relaxed))
+            continue;  // taken or ready already
         const int radius = pool.evaluate(col, task.row);
-        // Dropped when the drawing thread has taken the place for another row.
-        result.compare_exchange_strong(claim, ready_result(task.row, last_point_colour(), radius),
-                                       std::memory_order_release, std::memory_order_relaxed);
+        result.store(ready_result(last_point_colour(), radius), std::memory_order_release);
     }
 }
 
@@ -140,19 +196,39 @@ void help() {
     while (take_row(task)) evaluate_row(task);
 }
 
+// While the scan stays in its row for a long fill: renews the copies of the
+// helpers' rows, which the fill paints over, and offers helpers that wait
+// rows further down.
+void renew_band() {
+    bool wake = false;
+    {
+        // The drawing thread never waits for a helper that holds the band
+        // (and may have lost its core): it tries again at the next point.
+        const std::unique_lock<std::mutex> lock(pool.mutex, std::try_to_lock);
+        if (!lock.owns_lock()) return;
+        Band& band = pool.band;
+        const bool more_rows = band.next_row > band.last_row && band.last_row < band.furthest_row();
+        if (pool.points_since_copy < points_between_copies && !more_rows) return;
+        wake = more_rows;
+        copy_band(band);
+    }
+    if (wake) pool.band_moved.notify_all();
+}
+
 }  // namespace
 
 LookAhead::LookAhead(PointEvaluation evaluate) {
     const int helpers = cores::computing_threads() - 1;
-    if (helpers <= 0) return;
+    const long pixels = static_cast<long>(gfx::screen.width_px) * gfx::screen.height_px;
+    if (helpers <= 0 || pixels > max_helped_pixels) return;
     pool.evaluate = evaluate;
-    pool.width = gfx::screen.width_px;
-    pool.depth = helpers + 1;
-    pool.ring_rows = pool.depth + 1;
-    pool.ring = std::make_unique<std::atomic<Result>[]>(static_cast<size_t>(pool.ring_rows) * pool.width);
+    pool.helpers = helpers;
+    pool.results = Results(static_cast<std::atomic<Result>*>(std::calloc(static_cast<size_t>(pixels), sizeof(Result))));
+    if (!pool.results) return;
     pool.band = Band();
     pool.stopping = false;
-    for (int i = 0; i < helpers; ++i) pool.helpers.emplace_back(help);
+    pool.scan.store(0, std::memory_order_relaxed);
+    for (int i = 0; i < helpers; ++i) pool.threads.emplace_back(help);
     helping = true;
 }
 
@@ -163,17 +239,19 @@ LookAhead::~LookAhead() {
         pool.stopping = true;
     }
     pool.band_moved.notify_all();
-    for (std::thread& helper : pool.helpers) helper.join();
-    pool.helpers.clear();
+    for (std::thread& thread : pool.threads) thread.join();
+    pool.threads.clear();
+    pool.results.reset();
     helping = false;
 }
 
 void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
     if (!helping) return;
+    look_ahead_scan_at(row, first_col - 1);
     bool wake = false;
     {
-        // The drawing thread never waits for a helper that holds the band
-        // (and may have lost its core): the band then moves at the next row.
+        // Never waits for a helper that holds the band (and may have lost
+        // its core): the band then moves at the next row.
         const std::unique_lock<std::mutex> lock(pool.mutex, std::try_to_lock);
         if (!lock.owns_lock()) return;
         Band& band = pool.band;
@@ -184,32 +262,32 @@ void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
         band.scan_last_row = last_row;
         band.first_col = first_col;
         band.last_col = last_col;
-        band.first_row = row + 1;
-        band.last_row = std::min(row + pool.depth, last_row);
-        band.next_row = same_scan ? std::max(band.next_row, band.first_row) : band.first_row;
-        const int width = band.row_width();
-        band.pixels.resize(static_cast<size_t>(std::max(0, band.last_row - band.first_row + 1)) * width);
-        for (int r = band.first_row; r <= band.last_row; ++r)
-            std::memcpy(&band.pixels[static_cast<size_t>(r - band.first_row) * width],
-                        &gfx::screen.pixels[static_cast<size_t>(r) * gfx::screen.width_px + first_col],
-                        static_cast<size_t>(width));
-        pool.band_serial.fetch_add(1, std::memory_order_relaxed);
-        wake = pool.waiting > 0;
+        band.next_row = same_scan ? std::max(band.next_row, row) : row;
+        copy_band(band);
+        wake = pool.waiting.load(std::memory_order_relaxed) > 0;
     }
     if (wake) pool.band_moved.notify_all();
 }
 
+void look_ahead_scan_at(int row, int col) {
+    if (helping) pool.scan.store(position(row, col), std::memory_order_relaxed);
+}
+
 int evaluate_with_help(int col, int row, PointEvaluation evaluate) {
-    // Only the drawing thread writes the band, so it reads it unlocked.
-    if (!helping || row < pool.band.scan_row || row > pool.band.last_row) return evaluate(col, row);
+    if (!helping) return evaluate(col, row);
+    // Only the drawing thread moves the band, so it reads the band's rows unlocked.
+    const Band& band = pool.band;
+    if (++pool.points_since_copy >= points_between_copies ||
+        (pool.waiting.load(std::memory_order_relaxed) > 0 && band.last_row < band.furthest_row()))
+        renew_band();
     std::atomic<Result>& result = pool.result(col, row);
     Result seen = result.load(std::memory_order_acquire);
-    if (tagged(seen, row) && (seen & ready)) {
+    if (seen & ready) {
         gfx::set_color(colour_of(seen));
         return radius_of_result(seen);
     }
     // Evaluated here also when a helper is at it: never wait for a helper
     // that may not be running. Taking the place keeps the helpers off it.
-    if (!tagged(seen, row)) result.compare_exchange_strong(seen, tag(row) | taken, std::memory_order_relaxed);
+    if (seen == 0) result.compare_exchange_strong(seen, taken, std::memory_order_relaxed);
     return evaluate(col, row);
 }

@@ -44,6 +44,7 @@ void fill_span(int row, int first_col, int last_col, PixelFill fill) {
         const void* zero = std::memchr(pixels + col, 0, static_cast<size_t>(last_col - col + 1));
         if (!zero) return;
         col = static_cast<int>(static_cast<const uint8_t*>(zero) - pixels);
+        look_ahead_scan_at(row, col);
         fill(col, row);
     }
 }

@@ -84,6 +84,27 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"MSet perturbed at 1e-20", "type M\nloc 0 1 1e-20\nmaxi 1000\ncol 2\nmode 1\n"},
         FigureCase{"JSet perturbed at 1e-18", "type J\npoint 0 1\nloc 0 0 1e-18\nmaxi 500\ncol 2\nmode 1\n"}));
 
+// At 1024 x 768 in 256 colours: the deep figure, whose first fill holds the
+// scan in the top rows while it runs over much of the screen and the helpers
+// run far ahead of the scan, and the default MSet with its large disks.
+class SamePictureAt1024x768 : public ::testing::TestWithParam<FigureCase> {};
+
+TEST_P(SamePictureAt1024x768, WhateverTheNumberOfThreads) {
+    const std::string alone = figure_with_threads(GetParam().command_file, "1");
+    ASSERT_EQ(header_of(alone).maxx, 1023);
+    ASSERT_EQ(header_of(alone).finished, 1);
+    for (const char* threads : {"2", "7"})
+        EXPECT_TRUE(without_runtime(figure_with_threads(GetParam().command_file, threads)) ==
+                    without_runtime(alone))
+            << threads << " threads";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, SamePictureAt1024x768,
+    ::testing::Values(
+        FigureCase{"deep MSet", "type M\nloc -0.743643887 0.131825904 0.0001\nmaxi 1000\ncol 2\nmode 6\n"},
+        FigureCase{"default MSet", "type M\nthick 0.25\nmaxi 126\nminr 2\ncol 2\nmode 6\n"}));
+
 // Stopped with Enter after a few rows on two threads, saved, and finished
 // from the viewer on seven: the figure a single thread computes at once.
 TEST(SamePictureStoppedAndFinished, EqualsTheUninterruptedSingleThreadedOne) {
