@@ -19,13 +19,6 @@ constexpr Mirror no_mirror{false, 1, 0, 0};
 
 using PointEvaluation = int (*)(int col, int row);
 
-// The evaluation of a point: the colour it sets and the radius it returns.
-struct PointResult {
-    int colour, radius;
-};
-// A PointEvaluation of the pixels (cols[k], row), several at a time.
-using PointsEvaluation = void (*)(const int* cols, int count, int row, PointResult* results);
-
 void disk_fill(int col, int row, PointEvaluation evaluate, const Mirror& mirror);
 
 // Points evaluated by the fills so far; counted outside the escape loop, for

@@ -34,11 +34,6 @@ namespace {
 constexpr int rows_per_helper = 2;
 constexpr int max_rows_ahead = 48;
 
-// Points a helper evaluates at a time when the figure evaluates several at
-// once: enough to fill the lanes, few enough to waste little on points a
-// disk covers before the scan comes.
-constexpr int helper_batch_size = 8;
-
 // Points the drawing thread takes or evaluates while the scan stays in one
 // row before it renews the copies of the band's rows.
 constexpr int points_between_copies = 256;
@@ -100,7 +95,6 @@ using Results = std::unique_ptr<std::atomic<Result>[], FreeMemory>;
 
 struct Pool {
     PointEvaluation evaluate = nullptr;
-    PointsEvaluation evaluate_several = nullptr;
     int helpers = 0;
     Results results;  // one a pixel of the screen
 
@@ -180,46 +174,20 @@ bool refresh(Task& task) {
     return true;
 }
 
-// The points a helper has taken and not yet evaluated, all of one row.
-struct Batch {
-    int row = 0, count = 0;
-    int cols[helper_batch_size] = {};
-    PointResult results[helper_batch_size] = {};
-
-    void evaluate() {
-        if (pool.evaluate_several) {
-            pool.evaluate_several(cols, count, row, results);
-        } else {
-            for (int k = 0; k < count; ++k) {
-                results[k].radius = pool.evaluate(cols[k], row);
-                results[k].colour = last_point_colour();
-            }
-        }
-        for (int k = 0; k < count; ++k)
-            pool.result(cols[k], row).store(ready_result(results[k].colour, results[k].radius),
-                                            std::memory_order_release);
-        count = 0;
-    }
-};
-
 void evaluate_row(Task& task) {
-    const int batch_size = pool.evaluate_several ? helper_batch_size : 1;
-    Batch batch;
-    batch.row = task.row;
     for (int i = static_cast<int>(task.pixels.size()) - 1; i >= 0; --i) {
-        if (pool.band_serial.load(std::memory_order_relaxed) != task.serial && !refresh(task)) break;
+        if (pool.band_serial.load(std::memory_order_relaxed) != task.serial && !refresh(task)) return;
         if (task.pixels[i] != 0) continue;
         const int col = task.first_col + i;
-        if (task.on_scan_row && pool.scan.load(std::memory_order_relaxed) >= position(task.row, col)) break;
+        if (task.on_scan_row && pool.scan.load(std::memory_order_relaxed) >= position(task.row, col)) return;
         std::atomic<Result>& result = pool.result(col, task.row);
         Result none = 0;
         if (result.load(std::memory_order_relaxed) != none ||
             !result.compare_exchange_strong(none, taken, std::memory_order_relaxed))
             continue;  // taken or ready already
-        batch.cols[batch.count++] = col;
-        if (batch.count == batch_size) batch.evaluate();
+        const int radius = pool.evaluate(col, task.row);
+        result.store(ready_result(last_point_colour(), radius), std::memory_order_release);
     }
-    batch.evaluate();  // the points taken are the helper's to finish
 }
 
 void help() {
@@ -249,12 +217,11 @@ void renew_band() {
 
 }  // namespace
 
-LookAhead::LookAhead(PointEvaluation evaluate, PointsEvaluation evaluate_several) {
+LookAhead::LookAhead(PointEvaluation evaluate) {
     const int helpers = cores::computing_threads() - 1;
     const long pixels = static_cast<long>(gfx::screen.width_px) * gfx::screen.height_px;
     if (helpers <= 0 || pixels > max_helped_pixels) return;
     pool.evaluate = evaluate;
-    pool.evaluate_several = evaluate_several;
     pool.helpers = helpers;
     pool.results = Results(static_cast<std::atomic<Result>*>(std::calloc(static_cast<size_t>(pixels), sizeof(Result))));
     if (!pool.results) return;
@@ -304,15 +271,6 @@ void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
 
 void look_ahead_scan_at(int row, int col) {
     if (helping) pool.scan.store(position(row, col), std::memory_order_relaxed);
-}
-
-bool look_ahead_leaves(int col, int row) {
-    if (!helping) return true;
-    std::atomic<Result>& result = pool.result(col, row);
-    Result seen = result.load(std::memory_order_acquire);
-    if (seen & ready) return false;
-    if (seen == 0) result.compare_exchange_strong(seen, taken, std::memory_order_relaxed);
-    return true;
 }
 
 int evaluate_with_help(int col, int row, PointEvaluation evaluate) {

@@ -15,9 +15,7 @@
 // must not change while it lives, and only this thread draws.
 class LookAhead {
 public:
-    // With evaluate_several, the helpers evaluate their points a batch at a
-    // time with it.
-    explicit LookAhead(PointEvaluation evaluate, PointsEvaluation evaluate_several = nullptr);
+    explicit LookAhead(PointEvaluation evaluate);
     ~LookAhead();  // stops the helpers and waits for them
     LookAhead(const LookAhead&) = delete;
     LookAhead& operator=(const LookAhead&) = delete;
@@ -30,11 +28,6 @@ void look_ahead_of_row(int row, int last_row, int first_col, int last_col);
 // The scan has reached column `col` of `row`: the pixels before it in the
 // scan are computed, and the drawing thread is at this one.
 void look_ahead_scan_at(int row, int col);
-
-// For a drawing thread that evaluates several points of the scan row at
-// once: false when a helper's result for the pixel is ready (the fill takes
-// it), else true, and the helpers leave the pixel to this thread.
-bool look_ahead_leaves(int col, int row);
 
 // The point's evaluation, by a helper or here: sets the drawing colour and
 // returns the radius, as `evaluate` does.

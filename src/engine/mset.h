@@ -1,10 +1,12 @@
 // MSet figures: point evaluation and the renderer.
 #pragma once
 
-#include "engine/disk_fill.h"
-
 int evaluate_mset_point(int col, int row);  // sets the drawing colour, returns a radius
 
+// The evaluation of a point: the colour it sets and the radius it returns.
+struct PointResult {
+    int colour, radius;
+};
 // evaluate_mset_point for the pixels (cols[k], row), several at a time; the
 // same results, bit for bit. Leaves some drawing colour set.
 void evaluate_mset_points(const int* cols, int count, int row, PointResult* results);

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/figure_state.h"
-#include "engine/look_ahead.h"
 #include "engine/mset.h"
 #include "engine/point_colour.h"
 #include "platform/graphics.h"
@@ -24,7 +23,7 @@ struct Batch {
     // The index of pixel (col, row) in the batch, or -1.
     int find(int col, int in_row) const {
         if (in_row != row) return -1;
-        if (filling < count && cols[filling] == col) return filling;
+        if (cols[filling] == col) return filling;
         const int* found = std::lower_bound(cols, cols + count, col);
         return found != cols + count && *found == col ? static_cast<int>(found - cols) : -1;
     }
@@ -41,23 +40,19 @@ int evaluate_from_batch(int col, int row) {
     return current->results[k].radius;
 }
 
-// The first pixel at colour 0 in pixels[col..end - 1], or end.
-int next_zero(const uint8_t* pixels, int col, int end) {
-    if (col >= end) return end;
-    const void* zero = std::memchr(pixels + col, 0, static_cast<size_t>(end - col));
-    return zero ? static_cast<int>(static_cast<const uint8_t*>(zero) - pixels) : end;
-}
-
 // The next pixels at colour 0 of `row` from column `col` on, at most
-// batch_size, but none that a helper thread has evaluated already; the
-// column after the last one looked at.
-int gather(Batch& batch, const uint8_t* pixels, int row, int col) {
-    const int end = std::min(fig.maxx, gfx::screen.width_px - 1) + 1;
+// batch_size; the column after the last one taken.
+int gather(Batch& batch, int row, int col) {
+    const uint8_t* pixels = gfx::screen.pixels + static_cast<size_t>(row) * gfx::screen.width_px;
+    const int last_col = std::min(fig.maxx, gfx::screen.width_px - 1);
     batch.row = row;
     batch.count = 0;
-    for (col = next_zero(pixels, col, end); batch.count < batch_size && col < end;
-         col = next_zero(pixels, col + 1, end))
-        if (look_ahead_leaves(col, row)) batch.cols[batch.count++] = col;
+    while (batch.count < batch_size && col <= last_col) {
+        const void* zero = std::memchr(pixels + col, 0, static_cast<size_t>(last_col - col + 1));
+        if (!zero) return last_col + 1;
+        col = static_cast<int>(static_cast<const uint8_t*>(zero) - pixels);
+        batch.cols[batch.count++] = col++;
+    }
     return col;
 }
 
@@ -66,19 +61,13 @@ int gather(Batch& batch, const uint8_t* pixels, int row, int col) {
 void fill_mset_row_from(int col, int row, const Mirror& mirror) {
     Batch batch;
     current = &batch;
-    const uint8_t* pixels = gfx::screen.pixels + static_cast<size_t>(row) * gfx::screen.width_px;
     while (col <= fig.maxx) {
-        const int end = gather(batch, pixels, row, col);
-        if (end == col) break;
+        col = gather(batch, row, col);
+        if (batch.count == 0) break;
         evaluate_mset_points(batch.cols, batch.count, row, batch.results);
-        // Every pixel still at colour 0 up to `end` starts a fill in turn,
-        // those a helper evaluated too.
-        batch.filling = 0;
-        for (col = next_zero(pixels, col, end); col < end; col = next_zero(pixels, col + 1, end)) {
-            while (batch.filling + 1 < batch.count && batch.cols[batch.filling] < col) ++batch.filling;
-            look_ahead_scan_at(row, col);
-            disk_fill(col, row, evaluate_from_batch, mirror);
-        }
+        for (batch.filling = 0; batch.filling < batch.count; ++batch.filling)
+            if (gfx::get_pixel(batch.cols[batch.filling], row) == 0)
+                disk_fill(batch.cols[batch.filling], row, evaluate_from_batch, mirror);
     }
     current = nullptr;
 }
