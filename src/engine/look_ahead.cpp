@@ -6,7 +6,8 @@
 // now and then (the fill paints over them) and offers rows further down to
 // helpers that run out, so that they keep evaluating what the scan would
 // otherwise evaluate itself later. Each pixel's result is kept for the whole
-// computation.
+// computation. Where points can be evaluated several at a time (the MSet),
+// a helper takes them so, a batch of a row at a time.
 #include "engine/look_ahead.h"
 
 #include <algorithm>
