@@ -9,7 +9,8 @@
 // when it evaluated its first point. The counters take the launch apart:
 // launch_ms from the spawn to the program's own code, program_ms from there
 // to the first evaluation (the program's own share, against the budget),
-// first_evaluation_ms the two together. BM_TrivialLaunch, /bin/true spawned
+// first_evaluation_ms the two together; medians of the runs, which a busy
+// machine disturbs less than means. BM_TrivialLaunch, /bin/true spawned
 // and waited for in the same run, shows what any launch costs on this
 // machine; BM_ProcessLaunch, a batch run that ends at once, what tavix's.
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -134,10 +136,17 @@ void BM_TrivialLaunch(benchmark::State& state) {
         }
 }
 
+double median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    const auto middle = values.begin() + static_cast<long>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 // A batch run of the one-disk figure: one evaluation, then its file saved.
 void BM_BatchStartToFirstEvaluation(benchmark::State& state) {
     const Workplace place;
-    double launch_ms = 0, program_ms = 0;
+    std::vector<double> launch_ms, program_ms, first_evaluation_ms;
     for (auto _ : state) {
         const long long spawned_ns = now_ns();
         const int status = run(place, {tavix_path(), "&ONEDISK.CMD"}, environment(place, Start::as_a_user_timed));
@@ -151,14 +160,14 @@ void BM_BatchStartToFirstEvaluation(benchmark::State& state) {
             state.SkipWithError("tavix did not report its start timing");
             return;
         }
-        launch_ms += static_cast<double>(program_ns - spawned_ns) / 1e6;
-        program_ms += static_cast<double>(first_evaluation_ns - program_ns) / 1e6;
+        launch_ms.push_back(static_cast<double>(program_ns - spawned_ns) / 1e6);
+        program_ms.push_back(static_cast<double>(first_evaluation_ns - program_ns) / 1e6);
+        first_evaluation_ms.push_back(static_cast<double>(first_evaluation_ns - spawned_ns) / 1e6);
     }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["launch_ms"] = launch_ms / runs;
-    state.counters["program_ms"] = program_ms / runs;
-    state.counters["first_evaluation_ms"] = (launch_ms + program_ms) / runs;
-    state.counters["budget_ratio"] = program_ms / runs / first_evaluation_budget_ms;
+    state.counters["launch_ms"] = median(launch_ms);
+    state.counters["program_ms"] = median(program_ms);
+    state.counters["first_evaluation_ms"] = median(first_evaluation_ms);
+    state.counters["budget_ratio"] = median(program_ms) / first_evaluation_budget_ms;
 }
 
 BENCHMARK(BM_StartupToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);

@@ -6,7 +6,8 @@
 // now and then (the fill paints over them) and offers rows further down to
 // helpers that run out, so that they keep evaluating what the scan would
 // otherwise evaluate itself later. Each pixel's result is kept for the whole
-// computation.
+// computation. Where points can be evaluated several at a time (the MSet),
+// a helper takes them so, a batch of a row at a time.
 #include "engine/look_ahead.h"
 
 #include <algorithm>
@@ -95,6 +96,7 @@ using Results = std::unique_ptr<std::atomic<Result>[], FreeMemory>;
 
 struct Pool {
     PointEvaluation evaluate = nullptr;
+    PointsEvaluation evaluate_several = nullptr;
     int helpers = 0;
     Results results;  // one a pixel of the screen
 
@@ -174,20 +176,50 @@ bool refresh(Task& task) {
     return true;
 }
 
+// Points a helper takes at a time when it can evaluate several at once:
+// enough to keep the lanes busy, few enough that the scan seldom reaches
+// points a helper has taken and not yet finished.
+constexpr int points_a_batch = 16;
+
+// Takes the point for this helper, unless another thread has it.
+bool take_point(int col, int row) {
+    std::atomic<Result>& result = pool.result(col, row);
+    Result none = 0;
+    return result.load(std::memory_order_relaxed) == none &&
+           result.compare_exchange_strong(none, taken, std::memory_order_relaxed);
+}
+
+void evaluate_taken_points(const int* cols, int count, int row) {
+    if (count == 0) return;
+    PointResult results[points_a_batch];
+    if (pool.evaluate_several) {
+        pool.evaluate_several(cols, count, row, results);
+    } else {
+        for (int k = 0; k < count; ++k) {
+            results[k].radius = pool.evaluate(cols[k], row);
+            results[k].colour = last_point_colour();
+        }
+    }
+    for (int k = 0; k < count; ++k)
+        pool.result(cols[k], row).store(ready_result(results[k].colour, results[k].radius), std::memory_order_release);
+}
+
 void evaluate_row(Task& task) {
+    const int batch = pool.evaluate_several ? points_a_batch : 1;
+    int cols[points_a_batch];
+    int count = 0;
     for (int i = static_cast<int>(task.pixels.size()) - 1; i >= 0; --i) {
-        if (pool.band_serial.load(std::memory_order_relaxed) != task.serial && !refresh(task)) return;
+        if (pool.band_serial.load(std::memory_order_relaxed) != task.serial && !refresh(task)) break;
         if (task.pixels[i] != 0) continue;
         const int col = task.first_col + i;
-        if (task.on_scan_row && pool.scan.load(std::memory_order_relaxed) >= position(task.row, col)) return;
-        std::atomic<Result>& result = pool.result(col, task.row);
-        Result none = 0;
-        if (result.load(std::memory_order_relaxed) != none ||
-            !result.compare_exchange_strong(none, taken, std::memory_order_relaxed))
-            continue;  // taken or ready already
-        const int radius = pool.evaluate(col, task.row);
-        result.store(ready_result(last_point_colour(), radius), std::memory_order_release);
+        if (task.on_scan_row && pool.scan.load(std::memory_order_relaxed) >= position(task.row, col)) break;
+        if (!take_point(col, task.row)) continue;
+        cols[count++] = col;
+        if (count < batch) continue;
+        evaluate_taken_points(cols, count, task.row);
+        count = 0;
     }
+    evaluate_taken_points(cols, count, task.row);  // taken, so finished whatever the scan does
 }
 
 void help() {
@@ -217,11 +249,12 @@ void renew_band() {
 
 }  // namespace
 
-LookAhead::LookAhead(PointEvaluation evaluate) {
+LookAhead::LookAhead(PointEvaluation evaluate, PointsEvaluation evaluate_several) {
     const int helpers = cores::computing_threads() - 1;
     const long pixels = static_cast<long>(gfx::screen.width_px) * gfx::screen.height_px;
     if (helpers <= 0 || pixels > max_helped_pixels) return;
     pool.evaluate = evaluate;
+    pool.evaluate_several = evaluate_several;
     pool.helpers = helpers;
     pool.results = Results(static_cast<std::atomic<Result>*>(std::calloc(static_cast<size_t>(pixels), sizeof(Result))));
     if (!pool.results) return;
@@ -271,6 +304,10 @@ void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
 
 void look_ahead_scan_at(int row, int col) {
     if (helping) pool.scan.store(position(row, col), std::memory_order_relaxed);
+}
+
+bool look_ahead_has(int col, int row) {
+    return helping && pool.result(col, row).load(std::memory_order_relaxed) != 0;
 }
 
 int evaluate_with_help(int col, int row, PointEvaluation evaluate) {

@@ -53,7 +53,7 @@ int compute_mset_in_window() {
     const bool symmetric = axis_row >= 0 && fig.color != binary_decomposition;
     RowEnd end;
     {
-        const LookAhead helpers(evaluate_mset_point);
+        const LookAhead helpers(evaluate_mset_point, evaluate_mset_points);
         end = symmetric ? run_symmetric_plan(axis_row) : run_plain_plan();
     }
     return end_computation(end);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/figure_state.h"
+#include "engine/look_ahead.h"
 #include "engine/mset.h"
 #include "engine/point_colour.h"
 #include "platform/graphics.h"
@@ -18,6 +19,7 @@ struct Batch {
     int row = 0, count = 0;
     int cols[batch_size] = {};  // increasing
     PointResult results[batch_size] = {};
+    bool evaluated[batch_size] = {};  // false where a helper thread has the pixel (look_ahead.h)
     int filling = 0;  // the pixel the running fill started from
 
     // The index of pixel (col, row) in the batch, or -1.
@@ -35,7 +37,7 @@ thread_local Batch* current = nullptr;
 // evaluate_mset_point, from the batch where it holds the pixel.
 int evaluate_from_batch(int col, int row) {
     const int k = current->find(col, row);
-    if (k < 0) return evaluate_mset_point(col, row);
+    if (k < 0 || !current->evaluated[k]) return evaluate_mset_point(col, row);
     set_point_colour(current->results[k].colour);
     return current->results[k].radius;
 }
@@ -56,6 +58,23 @@ int gather(Batch& batch, int row, int col) {
     return col;
 }
 
+// Evaluates the batch's pixels side by side, but for those a helper thread
+// has evaluated or is evaluating: the fill takes their results from it.
+void evaluate(Batch& batch) {
+    int cols[batch_size];
+    PointResult results[batch_size];
+    int count = 0;
+    for (int k = 0; k < batch.count; ++k) {
+        batch.evaluated[k] = !look_ahead_has(batch.cols[k], batch.row);
+        if (batch.evaluated[k]) cols[count++] = batch.cols[k];
+    }
+    look_ahead_scan_at(batch.row, batch.cols[batch.count - 1]);  // helpers leave the batch alone
+    if (count == 0) return;
+    evaluate_mset_points(cols, count, batch.row, results);
+    for (int k = 0, next = 0; k < batch.count; ++k)
+        if (batch.evaluated[k]) batch.results[k] = results[next++];
+}
+
 }  // namespace
 
 void fill_mset_row_from(int col, int row, const Mirror& mirror) {
@@ -64,7 +83,7 @@ void fill_mset_row_from(int col, int row, const Mirror& mirror) {
     while (col <= fig.maxx) {
         col = gather(batch, row, col);
         if (batch.count == 0) break;
-        evaluate_mset_points(batch.cols, batch.count, row, batch.results);
+        evaluate(batch);
         for (batch.filling = 0; batch.filling < batch.count; ++batch.filling)
             if (gfx::get_pixel(batch.cols[batch.filling], row) == 0)
                 disk_fill(batch.cols[batch.filling], row, evaluate_from_batch, mirror);
