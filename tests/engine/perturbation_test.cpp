@@ -252,6 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
         DeepCase{"jset_critical_point_1e400", 'J', "0", "0", "1e-400", 24, 4000},
         DeepCase{"jset_critical_preimage_1e250", 'J', preimage_x, preimage_y, "1e-250", 24, 3000},
         DeepCase{"jset_critical_preimage_1e400", 'J', preimage_x, preimage_y, "1e-400", 24, 4000},
+        // The JSet of 0 around its superattracting critical point: every
+        // step squares the difference (wide numbers end at 0 rather than
+        // wrap their exponent).
+        DeepCase{"jset_superattracting_1e400", 'J', "0", "0", "1e-400", 16, 100, "0", "0"},
         DeepCase{"jset_rabbit_beta_1e400", 'J', rabbit_beta_x, rabbit_beta_y, "1e-400", 32, 1500,
                  rabbit_c_real, rabbit_c_imag}),
     [](const ::testing::TestParamInfo<DeepCase>& info_) { return std::string(info_.param.name); });
