@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "e2e/figure_bytes.h"
@@ -40,7 +41,8 @@ const std::string jset_loc = "loc "
     "57436571532621384454158033848156940670686908677289742391515521928823725242459816129812"
     "12381407172517218686399389382840792497621559107417703256886576030503267740482742012913"
     "81076994436964322813105264568143598929456510600604253482688015420934568004494938841577"
-    "3585842672583935199433363965972713693372765084585223568308783747092199998277976" " 1.23e-401 1e-400\n";
+    "3585842672583935199433363965972713693372765084585223568308783747092199998277976"
+    " 1.23e-401 1e-400\n";
 
 // Colouring scheme 3 paints pixel by pixel (no interior here), so a figure
 // finished after a stop is the same.
@@ -53,6 +55,14 @@ void PrintTo(const DeepCase& c, std::ostream* os) { *os << c.name; }
 
 const size_t runtime_offset = 85, runtime_bytes = 8;
 const size_t block_bytes = 6 + 480 * 4 * 80;  // mode 18
+
+// Word `index` of a line, 0 its keyword.
+std::string word_of(const std::string& line, int index) {
+    std::istringstream words(line);
+    std::string word;
+    for (int i = 0; i <= index; ++i) words >> word;
+    return word;
+}
 
 // The double a header keeps for a decimal.
 double nearest_double(const std::string& text) {
@@ -98,7 +108,7 @@ TEST_P(DeepFigure, KeepsItsExactWindowThroughFilesViewerAndCommandFiles) {
     ASSERT_EQ(first.size() > figure_header_bytes + block_bytes, true);
     const std::string extension = first.substr(figure_header_bytes + block_bytes);
     EXPECT_EQ(extension.rfind(figure_extension_signature, 0), 0u) << extension;
-    const std::string y_text = c.loc.substr(c.loc.find(' ', 4) + 1, c.loc.rfind(' ') - c.loc.find(' ', 4) - 1);
+    const std::string y_text = word_of(c.loc, 2);
     EXPECT_NE(extension.find("y_center " + y_text + "\n"), std::string::npos) << extension;
     EXPECT_EQ(header_of(first).y_center, nearest_double(y_text));
     const FigureFile picture = read_figure(dir, "D.BMP");  // follows the layout, skips the rest
