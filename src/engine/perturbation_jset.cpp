@@ -30,7 +30,8 @@ constexpr int negligible_ratio_exp = 60;
 
 // Point m of the orbit, exact also at its end.
 WideComplex reference_point(const ReferenceOrbit& reference, int m) {
-    return m == reference.last() ? reference.end : WideComplex::of(reference.re[m], reference.im[m]);
+    if (m == reference.last()) return reference.end;
+    return WideComplex::of(reference.re[m], reference.im[m]);
 }
 
 // In windows whose spacing lies below 2^lowest_plain_jset_exp the difference

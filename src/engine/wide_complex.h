@@ -14,6 +14,9 @@
 namespace wide {
 
 constexpr double upper = 0x1p400, lower = 0x1p-400;
+// Below 2^lowest_exp a number counts as 0: an orbit that keeps passing the
+// critical point squares its difference again and again.
+constexpr int lowest_exp = -(1 << 24);
 
 // 2^k for -1022 <= k <= 1023, built from its bits.
 inline double power_of_two(int k) {
@@ -60,6 +63,7 @@ struct WideComplex {
         return {std::ldexp(re, -k), std::ldexp(im, -k), exp + k};
     }
     WideComplex kept_in_range() const {
+        if (exp < wide::lowest_exp) return {};
         const double size = larger_part();
         return size > wide::upper || (size < wide::lower && size != 0.0) ? normalised() : *this;
     }

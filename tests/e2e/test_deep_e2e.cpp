@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "e2e/figure_bytes.h"
 #include "engine/big_real.h"
+#include "engine/deep_window.h"
+#include "engine/exact_figure.h"
 #include "files/figure_extension.h"
 #include "test_figure_support.h"
 
@@ -18,11 +21,10 @@ namespace {
 
 using namespace figure_test;
 
-// A deep figure of a table. Colouring scheme 3 paints pixel by pixel (no
-// interior here), so a figure finished after a stop is the same.
+// A deep figure of a table.
 struct DeepCase {
     const char* name;
-    std::string lines;  // type, c, maxiter
+    std::string lines;  // type, c, maxiter, colouring scheme
     std::string loc;    // the loc line
 };
 
@@ -30,20 +32,44 @@ struct DeepCase {
 // nearest doubles (1.23e-32, 1.0).
 const std::string deep_loc =
     "loc 0.0000000000000000000000000000000123 1.0000000000000000000000000000000456 1e-30\n";
-// The JSet of i next to its repelling cycle -1 + i, -i, beyond the double
-// range; the centre lies 4.56e-401 above -1 + i, which doubles cannot tell
-// apart.
-const std::string jset_loc = "loc -1 1." + std::string(400, '0') + "456 1e-400\n";
+// The JSet of -100, a dust on the real axis, next to its repelling fixed
+// point (1 + sqrt(401)) / 2 (to 420 digits) at 1e-400, beyond the double
+// range; the centre lies 0.123 heights above the axis. Its orbits grow by
+// some 20 a step, so the figure is quick.
+const std::string jset_loc = "loc "
+    "10.51249219725039286384860607416130271074322565645796864054445556380995699623708845226"
+    "57436571532621384454158033848156940670686908677289742391515521928823725242459816129812"
+    "12381407172517218686399389382840792497621559107417703256886576030503267740482742012913"
+    "81076994436964322813105264568143598929456510600604253482688015420934568004494938841577"
+    "3585842672583935199433363965972713693372765084585223568308783747092199998277976"
+    " 1.23e-401 1e-400\n";
 
+// Colouring scheme 3 paints pixel by pixel (no interior here), so a figure
+// finished after a stop is the same.
 const DeepCase deep_cases[] = {
-    {"MSet_1e30", "type M\nmaxi 300\n", deep_loc},
-    {"JSet_1e400", "type J\npoint 0 1\nmaxi 1500\n", jset_loc},
+    {"MSet_1e30", "type M\nmaxi 300\ncolor 3\n", deep_loc},
+    {"JSet_1e400", "type J\npoint -100 0\nmaxi 500\ncolor 3\n", jset_loc},
 };
 
 void PrintTo(const DeepCase& c, std::ostream* os) { *os << c.name; }
 
 const size_t runtime_offset = 85, runtime_bytes = 8;
 const size_t block_bytes = 6 + 480 * 4 * 80;  // mode 18
+
+// Word `index` of a line, 0 its keyword.
+std::string word_of(const std::string& line, int index) {
+    std::istringstream words(line);
+    std::string word;
+    for (int i = 0; i <= index; ++i) words >> word;
+    return word;
+}
+
+// The double a header keeps for a decimal.
+double nearest_double(const std::string& text) {
+    BigReal value(exact_window_bits);
+    value.set(text);
+    return nearest_field_double(value);
+}
 
 std::string without_runtime(std::string bytes) {
     if (bytes.size() >= runtime_offset + runtime_bytes)
@@ -53,7 +79,7 @@ std::string without_runtime(std::string bytes) {
 
 std::string batch_figure(const ScratchDir& dir, const std::string& name,
                          const DeepCase& c = deep_cases[0]) {
-    dir.write(name + ".CMD", c.lines + c.loc + "color 3\nmode 1\nname " + name + "\n");
+    dir.write(name + ".CMD", c.lines + c.loc + "mode 1\nname " + name + "\n");
     const RunResult run = run_tavix(dir, "", {"&" + name + ".CMD"});
     EXPECT_EQ(run.status, 0) << run.err;
     return dir.read(name + ".BMP");
@@ -82,12 +108,15 @@ TEST_P(DeepFigure, KeepsItsExactWindowThroughFilesViewerAndCommandFiles) {
     ASSERT_EQ(first.size() > figure_header_bytes + block_bytes, true);
     const std::string extension = first.substr(figure_header_bytes + block_bytes);
     EXPECT_EQ(extension.rfind(figure_extension_signature, 0), 0u) << extension;
-    const std::string y_text = c.loc.substr(c.loc.find(' ', 4) + 1, c.loc.rfind(' ') - c.loc.find(' ', 4) - 1);
+    const std::string y_text = word_of(c.loc, 2);
     EXPECT_NE(extension.find("y_center " + y_text + "\n"), std::string::npos) << extension;
-    EXPECT_EQ(header_of(first).y_center, 1.0);
+    EXPECT_EQ(header_of(first).y_center, nearest_double(y_text));
     const FigureFile picture = read_figure(dir, "D.BMP");  // follows the layout, skips the rest
     ASSERT_TRUE(picture.ok);
-    EXPECT_GT(std::count(picture.pixels.begin(), picture.pixels.end(), 2), 1000);  // boundary
+    int colours_seen = 0;  // colours of more than 1000 pixels: bands, boundary
+    for (int colour = 0; colour < 16; ++colour)
+        colours_seen += std::count(picture.pixels.begin(), picture.pixels.end(), colour) > 1000;
+    EXPECT_GE(colours_seen, 4);
 
     // Stopped half-way, finished in the viewer and saved: the same figure;
     // without its extension the header's doubles give another one.

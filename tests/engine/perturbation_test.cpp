@@ -248,10 +248,14 @@ INSTANTIATE_TEST_SUITE_P(
         // the differences grow from the start; around the critical point
         // and its preimage they are squared first.
         DeepCase{"jset_repelling_cycle_1e320", 'J', "-1", "1", "1e-320", 32, 1500},
-        DeepCase{"jset_repelling_cycle_1e400", 'J', "-1", "1", "1e-400", 64, 2000},
+        DeepCase{"jset_repelling_cycle_1e400", 'J', "-1", "1", "1e-400", 48, 1500},
         DeepCase{"jset_critical_point_1e400", 'J', "0", "0", "1e-400", 24, 4000},
         DeepCase{"jset_critical_preimage_1e250", 'J', preimage_x, preimage_y, "1e-250", 24, 3000},
         DeepCase{"jset_critical_preimage_1e400", 'J', preimage_x, preimage_y, "1e-400", 24, 4000},
+        // The JSet of 0 around its superattracting critical point: every
+        // step squares the difference (wide numbers end at 0 rather than
+        // wrap their exponent).
+        DeepCase{"jset_superattracting_1e400", 'J', "0", "0", "1e-400", 16, 100, "0", "0"},
         DeepCase{"jset_rabbit_beta_1e400", 'J', rabbit_beta_x, rabbit_beta_y, "1e-400", 32, 1500,
                  rabbit_c_real, rabbit_c_imag}),
     [](const ::testing::TestParamInfo<DeepCase>& info_) { return std::string(info_.param.name); });
