@@ -1,6 +1,7 @@
 // The settling and the cycle search of period.cpp, with the orbit in many
-// bits. The derivative only needs its size, so it is kept in doubles, times
-// the pixel spacing as the deep engines keep it.
+// bits. The derivative only needs its size, so it is kept times the pixel
+// spacing as the deep engines keep it, in a wide number: below the double
+// range the spacing itself is no double.
 #include "engine/deep_period.h"
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "engine/deep_window.h"
 #include "engine/exact_figure.h"
 #include "engine/figure_state.h"
+#include "engine/wide_complex.h"
 
 namespace {
 
@@ -16,18 +18,23 @@ constexpr int longest_period = 1000;
 constexpr double wander2 = 10.0;
 
 
+WideComplex spacing() { return WideComplex::of(deep.dx_scaled, 0.0, deep.scale_exp); }
+
+// What the derivative starts from.
+enum class Derivative {
+    by_c,   // 0, and the spacing added at every step
+    by_z0,  // the spacing
+};
+
 // Settling: -1 when the derivative passed the limit, -2 when the orbit
-// escaped, else 0; `plus` is 1 for the derivative with respect to c, 0 for
-// the derivative with respect to z0.
-int settle(BigOrbit& z, const BigReal& cr, const BigReal& ci, double dr, double plus) {
-    double di = 0.0;
+// escaped, else 0.
+int settle(BigOrbit& z, const BigReal& cr, const BigReal& ci, Derivative by) {
+    WideComplex d = by == Derivative::by_z0 ? spacing() : WideComplex{};
     for (int n = 0; n < settling_steps; ++n) {
-        const double x = z.x.to_double(), y = z.y.to_double();
-        const double t = 2.0 * (x * dr - y * di) + plus * deep.dx_px;
-        di = 2.0 * (x * di + y * dr);
-        dr = t;
+        d = d.times(2.0 * z.x.to_double(), 2.0 * z.y.to_double());
+        if (by == Derivative::by_c) d = d + spacing();
         z.step(cr, ci);
-        if (dr * dr + di * di > deep.deriv_limit2_px) return -1;
+        if (d.norm() > deep.deriv_limit2_px) return -1;
         if (z.norm() >= escape_bound) return -2;
     }
     return 0;
@@ -58,7 +65,7 @@ int find_mset_period_deep(int col, int row) {
     BigReal cr(deep.bits), ci(deep.bits);
     deep_pixel_point(col, row, cr, ci);
     BigOrbit z(deep.bits);
-    if (settle(z, cr, ci, 0.0, 1.0) < 0) return -1;
+    if (settle(z, cr, ci, Derivative::by_c) < 0) return -1;
     const int period = search_cycle(z, cr, ci);
     return period > 0 ? period : 0;
 }
@@ -69,6 +76,6 @@ int find_c_period_deep(int col, int row) {
     exact_field_value(ExactField::c_imag, ci);
     BigOrbit z(deep.bits);
     deep_pixel_point(col, row, z.x, z.y);
-    const int settled = settle(z, cr, ci, deep.dx_px, 0.0);
+    const int settled = settle(z, cr, ci, Derivative::by_z0);
     return settled < 0 ? settled : search_cycle(z, cr, ci);
 }

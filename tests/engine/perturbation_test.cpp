@@ -296,4 +296,31 @@ TEST_F(EngineTest, JsetPeriodAtDepthFollowsTheExactPoint) {
     EXPECT_EQ(find_c_period_deep(fig.maxx / 2, fig.maxy / 2), 55);
 }
 
+// The JSet of -100 is a dust on the real axis through its repelling fixed
+// point (1 + sqrt(401)) / 2. The centre pixel lies within a pixel of it, so
+// Measure's settling stops at the derivative limit of a boundary 100 pixels
+// thick, also
+// below the double range, where the pixel spacing that the derivative starts
+// from is no double.
+TEST_F(EngineTest, JsetDustAtDepthPassesTheDerivativeLimit) {
+    const char* const fixed_point =
+        "10.51249219725039286384860607416130271074322565645796864054445556380995699623708845226"
+        "57436571532621384454158033848156940670686908677289742391515521928823725242459816129812"
+        "12381407172517218686399389382840792497621559107417703256886576030503267740482742012913"
+        "81076994436964322813105264568143598929456510600604253482688015420934568004494938841577"
+        "3585842672583935199433363965972713693372765084585223568308783747092199998277976";
+    for (const char* height : {"1e-20", "1e-400"}) {
+        use_mode(mode_640x480x256);
+        set_jset_defaults();
+        fig.thickness = 100.0;
+        ASSERT_TRUE(set_exact_field(ExactField::c_real, "-100"));
+        ASSERT_TRUE(set_exact_field(ExactField::c_imag, "0"));
+        ASSERT_TRUE(set_exact_field(ExactField::x_center, fixed_point));
+        ASSERT_TRUE(set_exact_field(ExactField::y_center, "0"));
+        ASSERT_TRUE(set_exact_field(ExactField::height, height));
+        ASSERT_EQ(set_up_deep_window(), RowEnd::go_on);
+        EXPECT_EQ(find_c_period_deep(fig.maxx / 2, fig.maxy / 2), -1) << height;
+    }
+}
+
 }  // namespace
