@@ -101,6 +101,13 @@ public:
         return std::hypot(pixels(x_, kept_x_, deep.dx), pixels(y_, kept_y_, deep.dy));
     }
 
+    // log2 of the last move against log2 of the distance from the centre
+    // (the larger coordinate of each), in the window's precision.
+    double relative_move_log2() const {
+        return log2_of_larger(x_, kept_x_, y_, kept_y_) -
+               log2_of_larger(x_, deep.x_center, y_, deep.y_center);
+    }
+
     // The point kept before a solve, to go back to when it fails.
     void keep() {
         mpfr_set(kept_x_.get(), x_.get(), MPFR_RNDN);
@@ -162,6 +169,18 @@ private:
         mpfr_add(v.get(), v.get(), step_.get(), MPFR_RNDN);
     }
 
+    double log2_of_larger(const BigReal& x, const BigReal& x0, const BigReal& y, const BigReal& y0) const {
+        double larger = -HUGE_VAL;
+        for (const auto& d : {std::make_pair(&x, &x0), std::make_pair(&y, &y0)}) {
+            mpfr_sub(step_.get(), d.first->get(), d.second->get(), MPFR_RNDN);
+            if (mpfr_zero_p(step_.get())) continue;
+            long e = 0;
+            const double m = mpfr_get_d_2exp(&e, step_.get(), MPFR_RNDN);
+            larger = std::max(larger, std::log2(std::fabs(m)) + static_cast<double>(e));
+        }
+        return larger;
+    }
+
     double pixels(const BigReal& v, const BigReal& centre, const BigReal& spacing) const {
         mpfr_sub(step_.get(), v.get(), centre.get(), MPFR_RNDN);
         mpfr_div(step_.get(), step_.get(), spacing.get(), MPFR_RNDN);
@@ -209,8 +228,13 @@ struct Stride {
         k = std::clamp(k * std::min(2.0, grow), least_stride, off == 0.0 ? most_stride : most_far_stride);
     }
     // A step of 2% that moves the point less than 1/10000 of a pixel leaves
-    // well under a pixel to go.
-    bool at_rest(double moved) const { return moved < rest_pixels * k / least_stride; }
+    // well under a pixel to go. Off the screen, one that moves it less than
+    // 2^-20 of its distance from the centre leaves it far from the screen:
+    // it lands elsewhere (near a root it would come in ever more slowly).
+    bool at_rest(double moved, RayPixel at, double relative_move_log2) const {
+        if (moved < rest_pixels * k / least_stride) return true;
+        return off_screen(at) > 0.0 && relative_move_log2 < std::log2(k / least_stride) - 20.0;
+    }
     bool shrink() {
         if (k == least_stride) return false;
         k = std::max(least_stride, k / 4.0);
@@ -251,7 +275,7 @@ bool walk_deep_ray(DeepTracer& tracer, RayPotential g_start, RayPotential g_max,
         pen.line_to(to);
         if (ray_stop_requested()) return false;
         const double moved = tracer.moved();
-        if (walked && stride.at_rest(moved)) return true;
+        if (walked && stride.at_rest(moved, to, tracer.relative_move_log2())) return true;
         walked = true;
         stride.adapt(moved, to);
     }

@@ -104,3 +104,19 @@ TEST(DeepRays, EnterStopsARayWhileItIsDrawn) {
 }
 
 }  // namespace
+
+// Angles typed with garbage, beyond the doubles or not a number over the
+// deep minibrot: the screen comes back with whatever was drawn, the program
+// goes on. Garbage counts as angle 0, whose ray lands at the cusp 1/4 far
+// off the window: it comes to rest there rather than crawl on for ever.
+TEST(DeepRays, BadAnglesAreSound) {
+    ScratchDir dir;
+    write_figure(dir, minibrot);
+    for (const char* angle : {"abc", "1e999", "-1e999", "nan", "-0.4999999850988384", "0.5000000149011616x"}) {
+        SCOPED_TRACE(angle);
+        const RunResult run = run_tavix(dir, one_ray(angle));
+        ASSERT_EQ(run.status, 0) << run.err;
+        Snapshot after;
+        EXPECT_TRUE(load_snapshot(dir, "after", after));
+    }
+}
