@@ -1,8 +1,10 @@
 // External rays over a deep figure. The points are solved by the same Newton
-// steps as in doubles, but held in the deep window's precision, and the
-// derivative as a double with an exponent of its own. The angle is an exact
-// fraction, so that its 2^n-fold stays exact however long the orbit runs;
-// a ray ends where it comes to rest, within a pixel of where it lands.
+// steps as in doubles, but held in the deep window's precision, their escape
+// loops run by perturbation near the window (ray_orbits.h), the derivative
+// as a double with an exponent of its own and the potential too. The angle
+// is an exact fraction, so that its 2^n-fold stays exact however long the
+// orbit runs. The descent's steps grow where the ray moves slowly; a ray
+// ends where it comes to rest, within a pixel of where it lands.
 #include <algorithm>
 #include <cmath>
 #include <complex>
