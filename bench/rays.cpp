@@ -4,12 +4,21 @@
 // - counters ms_per_ray and solves_per_s (rate);
 // - overhead: the drawn ray against the same solves without drawing, in the
 //   same run (goal: about 1.00, the solves are the whole cost).
+// And rays over deep figures at 640 x 480, default potentials (ms_per_ray;
+// goal: well under a second each):
+// - the ray of 2^24 / (2^25 - 1) into the root of a minibrot of period 25
+//   framed at height 4e-28 (a cusp: it comes in ever more slowly);
+// - the ray of 1/6 to the Misiurewicz point i at height 1e-400, below the
+//   double range, where its potentials reach some 1e-320.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
+#include "engine/deep_window.h"
+#include "engine/exact_figure.h"
 #include "engine/figure_state.h"
 #include "explore/rays.h"
 #include "platform/graphics.h"
@@ -71,6 +80,38 @@ void BM_MsetRay(benchmark::State& state) {
     state.counters["overhead"] = ray_ms / bare_ms;
 }
 BENCHMARK(BM_MsetRay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+struct DeepRayCase {
+    std::string x, y, height;
+    double angle;
+};
+const DeepRayCase deep_cases[] = {
+    {"-1.9999999999999868510455399619060482414597321585493", "0", "4e-28", 0.5000000149011616},
+    {"1.23e-402", "1." + std::string(401, '0') + "456", "1e-400", 0.1666666666666667},
+};
+
+void BM_DeepMsetRay(benchmark::State& state) {
+    const DeepRayCase& c = deep_cases[state.range(0)];
+    host::start_headless("");
+    set_mode(18);
+    set_mset_defaults();
+    set_exact_field(ExactField::x_center, c.x);
+    set_exact_field(ExactField::y_center, c.y);
+    set_exact_field(ExactField::height, c.height);
+    set_up_deep_geometry();
+    gfx::set_color(2);
+    double ms = 0.0;
+    long rays = 0;
+    for (auto _ : state) {
+        const auto start = clock_type::now();
+        deep_mset_ray(c.angle, 2.5, deep_ray_g_min);
+        ms += ms_since(start);
+        ++rays;
+    }
+    if (ray_failed) state.SkipWithError("the deep ray failed");
+    state.counters["ms_per_ray"] = ms / static_cast<double>(rays);
+}
+BENCHMARK(BM_DeepMsetRay)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 // External rays over a deep figure. The points are solved by the same Newton
-// steps as in doubles, but held in the deep window's precision, and the
-// derivative as a double with an exponent of its own. The angle is an exact
-// fraction, so that its 2^n-fold stays exact however long the orbit runs;
-// a ray ends where it comes to rest, within a pixel of where it lands.
+// steps as in doubles, but held in the deep window's precision, their escape
+// loops run by perturbation near the window (ray_orbits.h), the derivative
+// as a double with an exponent of its own and the potential too. The angle
+// is an exact fraction, so that its 2^n-fold stays exact however long the
+// orbit runs. The descent's steps grow where the ray moves slowly; a ray
+// ends where it comes to rest, within a pixel of where it lands.
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -13,9 +15,8 @@
 #include "engine/deep_window.h"
 #include "engine/figure_state.h"
 #include "explore/ray_potential.h"
-#include "explore/ray_reference.h"
+#include "explore/ray_orbits.h"
 #include "explore/rays.h"
-#include "platform/keyboard.h"
 
 namespace {
 
@@ -31,6 +32,19 @@ constexpr double rest_pixels = 0.0001;
 // Potentials down to 2^-lowest_potential_exp, escape times of a million
 // steps as the deep figures' escape stage takes at most.
 constexpr long lowest_potential_exp = 1L << 20;
+constexpr double ln2 = 0.6931471805599453;
+// A double offset from the centre holds the point to 2^-53 of the offset:
+// the perturbed orbits are taken while that is below 2^-28 of the point's
+// distance from the set. The direct orbits keep guard_bits beyond it.
+constexpr double perturbed_bits = 25.0;
+constexpr double guard_bits = 64.0;
+// The descent's strides, as the logarithm of the factor a step: from 2%
+// a step up to the lowest potential in one.
+const double least_stride = -std::log(0.98);
+constexpr double most_stride = ln2 * static_cast<double>(lowest_potential_exp);
+// Off the screen, where nothing asks for speed near a root, the strides stay
+// at four a halving, which the Newton steps follow safely.
+constexpr double most_far_stride = ln2 / 4.0;
 
 // The simplest fraction in [a / b, c / d], by continued fractions.
 RayAngle simplest_between(uint64_t a, uint64_t b, uint64_t c, uint64_t d) {
@@ -52,7 +66,8 @@ int escape_limit(const RayPotential& g) {
 class DeepTracer {
 public:
     DeepTracer(bool mset, double t)
-        : angle_(exact_ray_angle(t)), reference_(mset), x_(deep.bits), y_(deep.bits), step_(deep.bits) {}
+        : angle_(exact_ray_angle(t)), orbits_(mset), mset_(mset), x_(deep.bits), y_(deep.bits), kept_x_(deep.bits),
+          kept_y_(deep.bits), step_(deep.bits) {}
 
     void start(const RayPotential& g) {
         const ray_point guess = std::polar(std::exp(g.scaled(0)), ray_two_pi * turns(0));
@@ -61,28 +76,48 @@ public:
     }
 
     // Newton's method on the point until the error stops improving, as in
-    // doubles; a NaN error ends the solve as a failure.
-    void solve(const RayPotential& g) {
+    // doubles; false when no point was found (a NaN error is no point).
+    bool solve(const RayPotential& g) {
         double err_prev = 100.0;  // the first error to beat
         for (;;) {
             DeepEscape e;
-            if (!reference_.escape(offset(), escape_limit(g), e)) {
-                report_ray_failure();
-                return;
-            }
+            if (!escape(escape_limit(g), e)) return false;
             const double e_g = g.scaled(e.n) - std::log(std::abs(e.z));
             double e_a = ray_two_pi * turns(e.n) - std::atan2(e.z.imag(), e.z.real());
             e_a -= ray_two_pi * std::floor(e_a / ray_two_pi + 0.5);  // into [-pi, pi)
             const double err = e_g * e_g + e_a * e_a;
-            if (!(err < err_prev)) {
-                if (!(err <= ray_accepted_error)) report_ray_failure();
-                return;
-            }
+            if (!(err < err_prev)) return err <= ray_accepted_error;
+            const double log_z = std::log(std::abs(e.z));
+            de_log2_ = std::log2(std::abs(e.z) * log_z / std::abs(e.dm)) - e.d_exp;
             const std::complex<double> move = e.z * std::complex<double>(e_g, e_a) / e.dm;
             add_scaled(x_, move.real(), -e.d_exp);
             add_scaled(y_, move.imag(), -e.d_exp);
             err_prev = err;
         }
+    }
+
+    // Pixels from the point kept before the last solve to the point, in
+    // the window's precision: also far off the screen, where pixel
+    // positions as doubles no longer tell the two apart.
+    double moved() const {
+        return std::hypot(pixels(x_, kept_x_, deep.dx), pixels(y_, kept_y_, deep.dy));
+    }
+
+    // log2 of the last move against log2 of the distance from the centre
+    // (the larger coordinate of each), in the window's precision.
+    double relative_move_log2() const {
+        return log2_of_larger(x_, kept_x_, y_, kept_y_) -
+               log2_of_larger(x_, deep.x_center, y_, deep.y_center);
+    }
+
+    // The point kept before a solve, to go back to when it fails.
+    void keep() {
+        mpfr_set(kept_x_.get(), x_.get(), MPFR_RNDN);
+        mpfr_set(kept_y_.get(), y_.get(), MPFR_RNDN);
+    }
+    void go_back() {
+        mpfr_set(x_.get(), kept_x_.get(), MPFR_RNDN);
+        mpfr_set(y_.get(), kept_y_.get(), MPFR_RNDN);
     }
 
     // Pixels from the exact centre, which sits at (maxx / 2, maxy / 2).
@@ -91,31 +126,27 @@ public:
                 deep.half_rows - pixels(y_, deep.y_center, deep.dy)};
     }
 
-    // Asked after each drawn segment: true ends the ray there, on Esc or
-    // Enter or where the ray has come to rest.
-    bool ends_here() {
-        if (keyboard::key_waiting()) {
-            const int code = keyboard::read_raw();
-            if (code == 27 || code == 13) {
-                stopped_ = true;
-                return true;
-            }
-        }
-        const RayPixel at = position();
-        const bool at_rest = walked_ && std::hypot(at.x - last_.x, at.y - last_.y) < rest_pixels;
-        last_ = at;
-        walked_ = true;
-        return at_rest;
-    }
-
-    bool stopped() const { return stopped_; }
-
 private:
     // The angle 2^n t in turns, in [0, 1).
     double turns(int n) const {
         uint64_t r = angle_.p;
         for (int k = 0; k < n; ++k) r = 2 * r % angle_.q;
         return static_cast<double>(r) / static_cast<double>(angle_.q);
+    }
+
+    // By perturbation where the point's offset from the centre holds it to
+    // well within its distance from the set (as the last escape estimated
+    // it), else directly with the bits that need (twice for a JSet, whose
+    // orbits square the offset from the critical point).
+    bool escape(int limit, DeepEscape& e) {
+        const RayOffset d = offset();
+        const double d_log2 = static_cast<double>(d.exp) + std::log2(std::max(std::fabs(d.re), std::fabs(d.im)));
+        if (d_log2 - de_log2_ < perturbed_bits) return orbits_.perturbed(d, limit, e);
+        const double magnitude = std::max({0.0, static_cast<double>(mpfr_get_exp(x_.get())),
+                                           static_cast<double>(mpfr_get_exp(y_.get()))});
+        const double wanted = (mset_ ? 1.0 : 2.0) * (magnitude - de_log2_) + guard_bits;
+        const long bits = wanted < static_cast<double>(deep.bits) ? 64 * (static_cast<long>(wanted) / 64 + 1) : deep.bits;
+        return orbits_.direct(x_, y_, std::min(bits, deep.bits), limit, e);
     }
 
     // The point minus the exact centre.
@@ -140,6 +171,18 @@ private:
         mpfr_add(v.get(), v.get(), step_.get(), MPFR_RNDN);
     }
 
+    double log2_of_larger(const BigReal& x, const BigReal& x0, const BigReal& y, const BigReal& y0) const {
+        double larger = -HUGE_VAL;
+        for (const auto& d : {std::make_pair(&x, &x0), std::make_pair(&y, &y0)}) {
+            mpfr_sub(step_.get(), d.first->get(), d.second->get(), MPFR_RNDN);
+            if (mpfr_zero_p(step_.get())) continue;
+            long e = 0;
+            const double m = mpfr_get_d_2exp(&e, step_.get(), MPFR_RNDN);
+            larger = std::max(larger, std::log2(std::fabs(m)) + static_cast<double>(e));
+        }
+        return larger;
+    }
+
     double pixels(const BigReal& v, const BigReal& centre, const BigReal& spacing) const {
         mpfr_sub(step_.get(), v.get(), centre.get(), MPFR_RNDN);
         mpfr_div(step_.get(), step_.get(), spacing.get(), MPFR_RNDN);
@@ -147,11 +190,11 @@ private:
     }
 
     RayAngle angle_;
-    RayReference reference_;
-    BigReal x_, y_;  // the point
+    RayOrbits orbits_;
+    bool mset_;
+    double de_log2_ = -HUGE_VAL;  // log2 of the last distance estimate
+    BigReal x_, y_, kept_x_, kept_y_;  // the point, and the one before a solve
     mutable BigReal step_;
-    bool stopped_ = false, walked_ = false;
-    RayPixel last_{0.0, 0.0};
 };
 
 // The lowest potential of the walk: a Gmin at or below the deep default
@@ -161,26 +204,84 @@ RayPotential lowest_potential(double g_min) {
     return RayPotential::of(g_min);
 }
 
+// The descent's stride: the potential shrinks by e^-k a step. It starts as
+// in doubles (2% a step) and grows where that moves the point less than it
+// may: half a pixel on the screen, half its distance from the screen off
+// it (so that no long line comes onto the screen). Near a root the ray
+// comes in ever more slowly, and the strides grow to many halvings.
+struct Stride {
+    double k = least_stride;
+
+    RayPotential next(const RayPotential& g) const {
+        if (k == least_stride) return g.times(0.98);
+        const double halvings = std::floor(k / ln2);
+        return g.halved(static_cast<long>(halvings)).times(std::exp(-(k - halvings * ln2)));
+    }
+    // Pixels off the screen (0 on it, infinite far off).
+    static double off_screen(RayPixel at) {
+        const double off_x = std::max({0.0, -at.x, at.x - 2.0 * deep.half_cols});
+        const double off_y = std::max({0.0, -at.y, at.y - 2.0 * deep.half_rows});
+        return std::hypot(off_x, off_y);
+    }
+    void adapt(double moved, RayPixel at) {
+        const double off = off_screen(at);
+        const double may = std::max(0.5, 0.5 * off);
+        const double grow = moved < may / 2.0 || !std::isfinite(may) ? 2.0 : may / moved;
+        k = std::clamp(k * std::min(2.0, grow), least_stride, off == 0.0 ? most_stride : most_far_stride);
+    }
+    // A step of 2% that moves the point less than 1/10000 of a pixel leaves
+    // well under a pixel to go. Off the screen, one that moves it less than
+    // 2^-20 of its distance from the centre leaves it far from the screen:
+    // it lands elsewhere (near a root it would come in ever more slowly).
+    bool at_rest(double moved, RayPixel at, double relative_move_log2) const {
+        if (moved < rest_pixels * k / least_stride) return true;
+        return off_screen(at) > 0.0 && relative_move_log2 < std::log2(k / least_stride) - 20.0;
+    }
+    bool shrink() {
+        if (k == least_stride) return false;
+        k = std::max(least_stride, k / 4.0);
+        return true;
+    }
+};
+
 // As walk_ray: the approach from g_start to g_max, then the drawn descent
-// to g_min, until the ray comes to rest or a key stops it.
-void walk_deep_ray(DeepTracer& tracer, RayPotential g_start, RayPotential g_max, RayPotential g_min) {
+// to g_min, until the ray comes to rest. A solve that fails with a grown
+// stride is tried again from the point before with a smaller one. False
+// when Esc or Enter stopped the ray.
+bool walk_deep_ray(DeepTracer& tracer, RayPotential g_start, RayPotential g_max, RayPotential g_min) {
     ray_failed = 0;
     tracer.start(g_start);
     for (RayPotential g = g_start;;) {
-        tracer.solve(g);
-        if (ray_failed) return;
+        if (!tracer.solve(g)) {
+            report_ray_failure();
+            return true;
+        }
         if (g == g_max) break;
         g = std::max(g.times(0.9), g_max);
     }
     RayPen pen;
     pen.start(tracer.position());
+    Stride stride;
+    bool walked = false;
     for (RayPotential g = g_max; g != g_min;) {
-        g = std::max(g.times(0.98), g_min);
-        tracer.solve(g);
-        if (ray_failed) return;  // the failed point is not drawn
-        pen.line_to(tracer.position());
-        if (tracer.ends_here()) return;
+        const RayPotential next = std::max(stride.next(g), g_min);
+        tracer.keep();
+        if (!tracer.solve(next)) {
+            tracer.go_back();
+            if (stride.shrink()) continue;
+            report_ray_failure();  // the failed point is not drawn
+            return true;
+        }
+        g = next;
+        const RayPixel to = tracer.position();
+        pen.line_to(to);
+        if (ray_stop_requested()) return false;
+        const double moved = tracer.moved();
+        if (walked && stride.at_rest(moved, to, tracer.relative_move_log2())) return true;
+        walked = true;
+        stride.adapt(moved, to);
     }
+    return true;
 }
 
 }  // namespace
@@ -199,12 +300,10 @@ RayAngle exact_ray_angle(double t) {
 
 bool deep_mset_ray(double t, double g_max, double g_min) {
     DeepTracer tracer(true, t);
-    walk_deep_ray(tracer, RayPotential::of(g_max + 1.0), RayPotential::of(g_max), lowest_potential(g_min));
-    return !tracer.stopped();
+    return walk_deep_ray(tracer, RayPotential::of(g_max + 1.0), RayPotential::of(g_max), lowest_potential(g_min));
 }
 
 bool deep_jset_ray(double t, double g_max, double g_min) {
     DeepTracer tracer(false, t);
-    walk_deep_ray(tracer, RayPotential::of(g_max), RayPotential::of(g_max), lowest_potential(g_min));
-    return !tracer.stopped();
+    return walk_deep_ray(tracer, RayPotential::of(g_max), RayPotential::of(g_max), lowest_potential(g_min));
 }

@@ -65,13 +65,6 @@ void show_ray_screen(bool mset_figure) {
     put_text(last_row, 29, 10, " Press Esc to quit ");
 }
 
-// Esc or Enter waiting ends the drawing; any other key is dropped.
-bool stop_requested() {
-    if (!keyboard::key_waiting()) return false;
-    const int code = keyboard::read_raw();
-    return code == 27 || code == 13;
-}
-
 // One ray of angle t; false when Esc or Enter asks to stop the drawing.
 bool draw_one_ray(bool mset_figure, bool deep_figure, double t, const RayParameters& p) {
     if (deep_figure) {
@@ -82,10 +75,16 @@ bool draw_one_ray(bool mset_figure, bool deep_figure, double t, const RayParamet
     } else {
         jset_ray(t, p.g_max, p.g_min);
     }
-    return !stop_requested();
+    return !ray_stop_requested();
 }
 
 }  // namespace
+
+bool ray_stop_requested() {
+    if (!keyboard::key_waiting()) return false;
+    const int code = keyboard::read_raw();
+    return code == 27 || code == 13;
+}
 
 RayParameters default_ray_parameters(char type) {
     // The JSet's lowest potential is the double just above the one nearest 1e-5.

@@ -44,6 +44,9 @@ void set_jset_polynomial();  // f(z) = z^2 + c of the figure, f'(z) = 2z
 
 // The ray parameter screen, then the rays over the restored figure.
 void trace_rays();
+// Esc or Enter waiting asks to stop the drawing (the key is taken); any
+// other key is dropped.
+bool ray_stop_requested();
 // The figure's mode and palette, the saved screen put back and released.
 void restore_figure_screen();
 

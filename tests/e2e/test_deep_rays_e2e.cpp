@@ -30,11 +30,15 @@ struct LandingCase {
 //   cusp: the ray comes in ever more slowly, some 30000 solves.
 const std::string next_to_i =
     "loc 0.0000000000000000000000000000000123 1.0000000000000000000000000000000456 1e-30\n";
+// The same pixels at height 1e-400, below the double range: the ray's
+// potentials there reach some 1e-320.
+const std::string next_to_i_400 = "loc 0." + std::string(401, '0') + "123 1." + std::string(401, '0') + "456 1e-400\n";
 const std::string minibrot = "type M\nloc -1.9999999999999868510455399619060482414597321585493 0 4e-28\n";
 const LandingCase landing_cases[] = {
     {"MSet at i", "type M\n" + next_to_i, "0.1666666666666667", 313.6, 261.3},
     {"JSet of c = i at i", "type J\npoint 0 1\n" + next_to_i, "0.1666666666666667", 313.6, 261.3},
     {"MSet minibrot root", minibrot, "0.5000000149011616", 333.5, 239.5},
+    {"MSet at i at 1e-400", "type M\n" + next_to_i_400, "0.1666666666666667", 313.6, 261.3},
 };
 
 void write_figure(const ScratchDir& dir, const std::string& window) {
@@ -100,3 +104,19 @@ TEST(DeepRays, EnterStopsARayWhileItIsDrawn) {
 }
 
 }  // namespace
+
+// Angles typed with garbage, beyond the doubles or not a number over the
+// deep minibrot: the screen comes back with whatever was drawn, the program
+// goes on. Garbage counts as angle 0, whose ray lands at the cusp 1/4 far
+// off the window: it comes to rest there rather than crawl on for ever.
+TEST(DeepRays, BadAnglesAreSound) {
+    ScratchDir dir;
+    write_figure(dir, minibrot);
+    for (const char* angle : {"abc", "1e999", "-1e999", "nan", "-0.4999999850988384", "0.5000000149011616x"}) {
+        SCOPED_TRACE(angle);
+        const RunResult run = run_tavix(dir, one_ray(angle));
+        ASSERT_EQ(run.status, 0) << run.err;
+        Snapshot after;
+        EXPECT_TRUE(load_snapshot(dir, "after", after));
+    }
+}

@@ -1,10 +1,10 @@
-// Perturbed escape loops for the Newton solves of rays over deep figures.
-// With z = Z_m + e, Z the reference, each step is e <- (2 Z_m + e) e + dc
+// The escape loops of the Newton solves of rays over deep figures. By
+// perturbation, with z = Z_m + e, Z the reference, each step is e <- (2 Z_m + e) e + dc
 // (dc = 0 for a JSet), exact algebra in which only e is rounded. Below the
 // double range (offsets under 2^-960) e starts too small for a double: it
 // is kept divided by 2^exp until it has grown into the range, as the deep
 // engine does.
-#include "explore/ray_reference.h"
+#include "explore/ray_orbits.h"
 
 #include <cmath>
 
@@ -25,8 +25,19 @@ constexpr size_t least_growth = 1024;
 
 }  // namespace
 
-RayReference::RayReference(bool mset)
-    : mset_(mset), cr_(deep.bits), ci_(deep.bits), centre_(deep.bits), critical_(deep.bits) {
+// dz <- 2 z dz (+ 1 for the MSet), from the z of before the step, kept
+// below 2^derivative_exp by the exponent of its own.
+void DeepEscape::step_derivative(bool mset) {
+    dm = 2.0 * z * dm + (mset ? std::ldexp(1.0, -d_exp) : 0.0);
+    if (std::abs(dm) > std::ldexp(1.0, derivative_exp)) {
+        dm = std::ldexp(1.0, -derivative_exp) * dm;
+        d_exp += derivative_exp;
+    }
+}
+
+RayOrbits::RayOrbits(bool mset)
+    : mset_(mset), cr_(deep.bits), ci_(deep.bits), centre_(deep.bits), critical_(deep.bits),
+      direct_(deep.bits) {
     if (mset_) {
         mpfr_set(cr_.get(), deep.x_center.get(), MPFR_RNDN);
         mpfr_set(ci_.get(), deep.y_center.get(), MPFR_RNDN);
@@ -44,14 +55,14 @@ RayReference::RayReference(bool mset)
     record(centre_);
 }
 
-void RayReference::record(Orbit& orbit) {
+void RayOrbits::record(Orbit& orbit) {
     const double re = orbit.z.x.to_double(), im = orbit.z.y.to_double();
     orbit.re.push_back(re);
     orbit.im.push_back(im);
     if (re * re + im * im >= ray_escape_radius2) orbit.ended = true;
 }
 
-bool RayReference::has_next(Orbit& orbit, int m) {
+bool RayOrbits::has_next(Orbit& orbit, int m) {
     const size_t next = static_cast<size_t>(m) + 1;
     if (next < orbit.re.size()) return true;
     const size_t target = orbit.re.size() + std::max(least_growth, orbit.re.size());
@@ -62,7 +73,7 @@ bool RayReference::has_next(Orbit& orbit, int m) {
     return next < orbit.re.size();
 }
 
-bool RayReference::escape(const RayOffset& offset, int limit, DeepEscape& e) {
+bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
     Orbit* ref = &centre_;
     int m = mset_ ? 1 : 0;  // the MSet's point is z_1 = c, the centre's Z_1
     bool tiny = offset.exp < tiny_exp;
@@ -77,7 +88,6 @@ bool RayReference::escape(const RayOffset& offset, int limit, DeepEscape& e) {
         dci = ei;
     }
     e = DeepEscape();
-    e.dm = 1.0;
     for (;;) {
         const bool next = has_next(*ref, m);
         if (tiny && !next) {  // the reference ends before e has grown: unscale it
@@ -91,11 +101,7 @@ bool RayReference::escape(const RayOffset& offset, int limit, DeepEscape& e) {
         e.z = {ref->re[static_cast<size_t>(m)] + dr, ref->im[static_cast<size_t>(m)] + di};
         if (std::norm(e.z) >= ray_escape_radius2) return true;
         if (e.n == limit) return false;
-        e.dm = 2.0 * e.z * e.dm + (mset_ ? std::ldexp(1.0, -e.d_exp) : 0.0);
-        if (std::abs(e.dm) > std::ldexp(1.0, derivative_exp)) {
-            e.dm = std::ldexp(1.0, -derivative_exp) * e.dm;
-            e.d_exp += derivative_exp;
-        }
+        e.step_derivative(mset_);
         if (!tiny && (!next || std::norm(e.z) < dr * dr + di * di)) {
             // Rebase onto the orbit of 0 (the critical orbit): e becomes z.
             ref = mset_ ? &centre_ : &critical_;
@@ -118,5 +124,22 @@ bool RayReference::escape(const RayOffset& offset, int limit, DeepEscape& e) {
             dci = mset_ ? unscaled_im : 0.0;
             tiny = false;
         }
+    }
+}
+
+bool RayOrbits::direct(const BigReal& x, const BigReal& y, long bits, int limit, DeepEscape& e) {
+    if (direct_.x.bits() != bits) direct_ = BigOrbit(bits);
+    mpfr_set(direct_.x.get(), x.get(), MPFR_RNDN);
+    mpfr_set(direct_.y.get(), y.get(), MPFR_RNDN);
+    const BigReal& cr = mset_ ? x : cr_;
+    const BigReal& ci = mset_ ? y : ci_;
+    e = DeepEscape();
+    for (;;) {
+        e.z = {direct_.x.to_double(), direct_.y.to_double()};
+        if (std::norm(e.z) >= ray_escape_radius2) return true;
+        if (e.n == limit) return false;
+        e.step_derivative(mset_);
+        direct_.step(cr, ci);
+        ++e.n;
     }
 }

@@ -1,0 +1,57 @@
+// The escape loops of a ray's Newton solves over a deep figure. Near the
+// window, by perturbation: the orbit of the solved-for point as a
+// difference from a reference orbit of the window's exact centre, in
+// doubles, rebased onto the orbit of 0 (for a JSet, the critical orbit)
+// when it comes closer to 0 than its difference is large or the reference
+// ends; the reference orbits grow in MPFR as the solves ask for longer
+// orbits. Far from the window, where a double difference would not tell the
+// point from its neighbours, directly in MPFR with the bits it needs.
+#pragma once
+
+#include <complex>
+#include <vector>
+
+#include "engine/big_real.h"
+
+// The point minus the exact centre: (re + i im) 2^exp, |re|, |im| <= 1.
+struct RayOffset {
+    double re = 0.0, im = 0.0;
+    long exp = 0;
+};
+
+// The escaped orbit: z_n as doubles, its derivative with respect to the
+// point dm * 2^d_exp, and n.
+struct DeepEscape {
+    std::complex<double> z, dm = 1.0;
+    int d_exp = 0, n = 0;
+    void step_derivative(bool mset);
+};
+
+class RayOrbits {
+public:
+    // Of the deep window as set up: the MSet's orbit of 0 for c = centre, or
+    // for a JSet the orbits of the centre and of 0 for the figure's c.
+    explicit RayOrbits(bool mset);
+    // The orbit of the point from z = point (MSet: z_1 = c), until |z|^2
+    // reaches the rays' escape bound (true) or `limit` steps are done: by
+    // perturbation, with the point given as its offset from the centre, or
+    // directly in `bits` bits.
+    bool perturbed(const RayOffset& offset, int limit, DeepEscape& e);
+    bool direct(const BigReal& x, const BigReal& y, long bits, int limit, DeepEscape& e);
+
+private:
+    struct Orbit {
+        std::vector<double> re, im;
+        BigOrbit z;
+        bool ended = false;  // escaped: it grows no further
+        explicit Orbit(long bits) : z(bits) {}
+    };
+    // Whether orbit step m + 1 is there, growing the orbit if need be.
+    bool has_next(Orbit& orbit, int m);
+    void record(Orbit& orbit);
+
+    bool mset_;
+    BigReal cr_, ci_;
+    Orbit centre_, critical_;  // the MSet uses centre_ alone
+    BigOrbit direct_;
+};
