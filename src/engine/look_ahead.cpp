@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -247,40 +248,37 @@ void renew_band() {
     if (wake) pool.band_moved.notify_all();
 }
 
-}  // namespace
+// Helpers join a computation once it has run this long: a figure done
+// sooner on one core would only wait for threads to start and for the
+// pages of their results. TAVIX_THREADS has them start at once.
+using Clock = std::chrono::steady_clock;
+constexpr Clock::duration helpers_join_after = std::chrono::milliseconds(4);
+Clock::time_point pending_start;
+bool helpers_pending = false;  // a LookAhead whose helpers have not started yet
+int points_pending = 0;        // evaluated while they have not
+constexpr int points_between_clock_reads = 256;
 
-LookAhead::LookAhead(PointEvaluation evaluate, PointsEvaluation evaluate_several) {
-    const int helpers = cores::computing_threads() - 1;
+// The rows the scan goes through: look_ahead_of_row's.
+struct ScanRows {
+    int row, last_row, first_col, last_col;
+};
+ScanRows scan_rows{};
+
+void start_helpers() {
+    helpers_pending = false;
     const long pixels = static_cast<long>(gfx::screen.width_px) * gfx::screen.height_px;
-    if (helpers <= 0 || pixels > max_helped_pixels) return;
-    pool.evaluate = evaluate;
-    pool.evaluate_several = evaluate_several;
-    pool.helpers = helpers;
     pool.results = Results(static_cast<std::atomic<Result>*>(std::calloc(static_cast<size_t>(pixels), sizeof(Result))));
     if (!pool.results) return;
     pool.band = Band();
     pool.stopping = false;
     pool.scan.store(0, std::memory_order_relaxed);
-    for (int i = 0; i < helpers; ++i) pool.threads.emplace_back(help);
+    for (int i = 0; i < pool.helpers; ++i) pool.threads.emplace_back(help);
     helping = true;
 }
 
-LookAhead::~LookAhead() {
-    if (!helping) return;
-    {
-        const std::lock_guard<std::mutex> lock(pool.mutex);
-        pool.stopping = true;
-    }
-    pool.band_moved.notify_all();
-    for (std::thread& thread : pool.threads) thread.join();
-    pool.threads.clear();
-    pool.results.reset();
-    helping = false;
-}
-
-void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
-    if (!helping) return;
-    look_ahead_scan_at(row, first_col - 1);
+// Moves the band to the scan's rows.
+void move_band() {
+    look_ahead_scan_at(scan_rows.row, scan_rows.first_col - 1);
     bool wake = false;
     {
         // Never waits for a helper that holds the band (and may have lost
@@ -288,6 +286,7 @@ void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
         const std::unique_lock<std::mutex> lock(pool.mutex, std::try_to_lock);
         if (!lock.owns_lock()) return;
         Band& band = pool.band;
+        const auto [row, last_row, first_col, last_col] = scan_rows;
         const bool same_scan = row > band.scan_row && last_row == band.scan_last_row &&
                                first_col == band.first_col && last_col == band.last_col;
         if (!same_scan) ++band.pass;
@@ -302,6 +301,33 @@ void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
     if (wake) pool.band_moved.notify_all();
 }
 
+}  // namespace
+
+LookAhead::LookAhead(PointEvaluation evaluate, PointsEvaluation evaluate_several) {
+    const int helpers = cores::computing_threads() - 1;
+    const long pixels = static_cast<long>(gfx::screen.width_px) * gfx::screen.height_px;
+    if (helpers <= 0 || pixels > max_helped_pixels) return;
+    pool.evaluate = evaluate;
+    pool.evaluate_several = evaluate_several;
+    pool.helpers = helpers;
+    pending_start = Clock::now() + (cores::thread_count_named() ? Clock::duration{} : helpers_join_after);
+    helpers_pending = true;
+}
+
+LookAhead::~LookAhead() {
+    helpers_pending = false;
+    if (!helping) return;
+    {
+        const std::lock_guard<std::mutex> lock(pool.mutex);
+        pool.stopping = true;
+    }
+    pool.band_moved.notify_all();
+    for (std::thread& thread : pool.threads) thread.join();
+    pool.threads.clear();
+    pool.results.reset();
+    helping = false;
+}
+
 void look_ahead_scan_at(int row, int col) {
     if (helping) pool.scan.store(position(row, col), std::memory_order_relaxed);
 }
@@ -310,8 +336,21 @@ bool look_ahead_has(int col, int row) {
     return helping && pool.result(col, row).load(std::memory_order_relaxed) != 0;
 }
 
+void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
+    scan_rows = ScanRows{row, last_row, first_col, last_col};
+    if (helpers_pending && Clock::now() >= pending_start) start_helpers();
+    if (helping) move_band();
+}
+
 int evaluate_with_help(int col, int row, PointEvaluation evaluate) {
-    if (!helping) return evaluate(col, row);
+    if (!helping) {
+        // The helpers may also join within a long fill.
+        if (helpers_pending && ++points_pending % points_between_clock_reads == 0 && Clock::now() >= pending_start) {
+            start_helpers();
+            if (helping) move_band();
+        }
+        if (!helping) return evaluate(col, row);
+    }
     // Only the drawing thread moves the band, so it reads the band's rows unlocked.
     const Band& band = pool.band;
     if (++pool.points_since_copy >= points_between_copies ||

@@ -89,16 +89,31 @@ bool parse_thread_count(const char* setting, int& count) {
     return true;
 }
 
-int computing_threads() {
-    static const int threads = [] {
-        int count = available();
-        const char* setting = std::getenv("TAVIX_THREADS");
-        if (setting && !parse_thread_count(setting, count))
+namespace {
+
+struct ThreadSetting {
+    int count;
+    bool named;  // by TAVIX_THREADS
+};
+
+const ThreadSetting& thread_setting() {
+    static const ThreadSetting setting = [] {
+        ThreadSetting decided{available(), false};
+        const char* named = std::getenv("TAVIX_THREADS");
+        if (!named) return decided;
+        decided.named = parse_thread_count(named, decided.count);
+        if (!decided.named)
             std::fprintf(stderr, "tavix: TAVIX_THREADS must be a whole number from 1 to %d, not '%s'; using %d\n",
-                         max_threads, setting, count);
-        return count;
+                         max_threads, named, decided.count);
+        return decided;
     }();
-    return threads;
+    return setting;
 }
+
+}  // namespace
+
+int computing_threads() { return thread_setting().count; }
+
+bool thread_count_named() { return thread_setting().named; }
 
 }  // namespace cores

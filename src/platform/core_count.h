@@ -14,6 +14,9 @@ int available();
 // The thread count for computations, decided at the first call.
 int computing_threads();
 
+// Whether TAVIX_THREADS named that count.
+bool thread_count_named();
+
 // A TAVIX_THREADS value as a thread count: false, `count` untouched, when it
 // is not a whole number from 1 to max_threads.
 bool parse_thread_count(const char* setting, int& count);

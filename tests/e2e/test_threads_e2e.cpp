@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "e2e/figure_bytes.h"
 #include "support/run_tavix.h"
@@ -16,11 +17,14 @@ namespace {
 
 using namespace figure_test;
 
-// The figure file a batch run of `command_file` leaves with `threads`.
+// The figure file a batch run of `command_file` leaves with `threads`
+// (empty: the default, with helpers that join after a few milliseconds).
 std::string figure_with_threads(const std::string& command_file, const std::string& threads) {
     ScratchDir dir;
     dir.write("FIG.CMD", command_file + "name FIG\n");
-    const RunResult run = run_tavix(dir, "", {"&FIG.CMD"}, {"TAVIX_THREADS=" + threads});
+    std::vector<std::string> env;
+    if (!threads.empty()) env.push_back("TAVIX_THREADS=" + threads);
+    const RunResult run = run_tavix(dir, "", {"&FIG.CMD"}, env);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     return dir.read("FIG.BMP");
@@ -93,10 +97,10 @@ TEST_P(SamePictureAt1024x768, WhateverTheNumberOfThreads) {
     const std::string alone = figure_with_threads(GetParam().command_file, "1");
     ASSERT_EQ(header_of(alone).maxx, 1023);
     ASSERT_EQ(header_of(alone).finished, 1);
-    for (const char* threads : {"2", "7"})
+    for (const char* threads : {"2", "7", ""})
         EXPECT_TRUE(without_runtime(figure_with_threads(GetParam().command_file, threads)) ==
                     without_runtime(alone))
-            << threads << " threads";
+            << "TAVIX_THREADS=" << threads;
 }
 
 INSTANTIATE_TEST_SUITE_P(
