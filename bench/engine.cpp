@@ -3,7 +3,9 @@
 //   screen sizes, the default JSet and a deep boundary figure (counters
 //   evaluations, evals_per_pixel, disk_ms, pixel_ms and speedup; goal: at
 //   least 3x on the default MSet at 1024 x 768), with the allocations made
-//   by a computation once the fill has grown its stack (goal: 0);
+//   by a computation once the fill has grown its stack (goal: none a pixel
+//   or a row; starting helper threads takes a handful a computation, none
+//   with TAVIX_THREADS=1);
 // - the escape loop of the MSet evaluation against a bare loop of the same
 //   arithmetic (counter slowdown; goal: below 1.15).
 #include <benchmark/benchmark.h>
