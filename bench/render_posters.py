@@ -6,7 +6,8 @@ Measures in one run:
   the same size (goal: at least 8x faster; under 64 MB peak memory);
 - a 20000 x 15000 poster: time and peak memory, and the PNG decoded (zlib) to
   check its size;
-- the deep figure at 4096 x 3072 with 1 and 2 threads (goal: 1.8x);
+- the deep figure at 4096 x 3072 with 1 and 2 threads, medians of 9
+  interleaved runs (goal: 1.8x);
 - a figure beyond doubles (height 1e-30, computed by perturbation, every
   tile around its own exact centre) at 4096 x 3072: time and peak memory.
 Peak memory is the largest sum of the resident sizes of the run's processes,
@@ -71,6 +72,19 @@ def measure(args, cwd):
     return seconds, peak / 1024.0, cpu_seconds() - cpu
 
 
+def median_seconds(commands, cwd, runs=9):
+    """Median wall-clock seconds of each command, run `runs` times in turn
+    (interleaved, so that a slow moment of the machine hits all alike) and
+    without sampling memory, which would take a core from a run of two."""
+    times = [[] for _ in commands]
+    for _ in range(runs):
+        for args, taken in zip(commands, times):
+            start = time.perf_counter()
+            subprocess.run(args, cwd=cwd, stdout=subprocess.DEVNULL, check=True)
+            taken.append(time.perf_counter() - start)
+    return [sorted(taken)[runs // 2] for taken in times]
+
+
 def png_size(path):
     """Width and height of a PNG, checked by inflating all its pixel rows."""
     with open(path, "rb") as f:
@@ -120,9 +134,8 @@ def main():
         os.remove(os.path.join(work, "big.png"))
 
         deep = [render, "DEEP.CMD", "--size", "4096x3072", "-o", "deep.png", "--threads"]
-        t_one = measure(deep + ["1"], work)[0]
-        t_two = measure(deep + ["2"], work)[0]
-        print(f"deep figure 4096 x 3072: 1 thread {t_one:.2f} s, 2 threads {t_two:.2f} s, "
+        t_one, t_two = median_seconds([deep + ["1"], deep + ["2"]], work)
+        print(f"deep figure 4096 x 3072 (median of 9): 1 thread {t_one:.2f} s, 2 threads {t_two:.2f} s, "
               f"scaling {t_one / t_two:.2f}x (goal: >= 1.8x)")
 
         t_pert, mb_pert, _ = measure([render, "PERT.CMD", "--size", "4096x3072", "-o", "pert.png"], work)
