@@ -18,8 +18,6 @@ constexpr int longest_period = 1000;
 constexpr double wander2 = 10.0;
 
 
-WideComplex spacing() { return WideComplex::of(deep.dx_scaled, 0.0, deep.scale_exp); }
-
 // What the derivative starts from.
 enum class Derivative {
     by_c,   // 0, and the spacing added at every step
@@ -29,10 +27,11 @@ enum class Derivative {
 // Settling: -1 when the derivative passed the limit, -2 when the orbit
 // escaped, else 0.
 int settle(BigOrbit& z, const BigReal& cr, const BigReal& ci, Derivative by) {
-    WideComplex d = by == Derivative::by_z0 ? spacing() : WideComplex{};
+    const WideComplex spacing = WideComplex::of(deep.dx_scaled, 0.0, deep.scale_exp);
+    WideComplex d = by == Derivative::by_z0 ? spacing : WideComplex{};
     for (int n = 0; n < settling_steps; ++n) {
         d = d.times(2.0 * z.x.to_double(), 2.0 * z.y.to_double());
-        if (by == Derivative::by_c) d = d + spacing();
+        if (by == Derivative::by_c) d = d + spacing;
         z.step(cr, ci);
         if (d.norm() > deep.deriv_limit2_px) return -1;
         if (z.norm() >= escape_bound) return -2;
