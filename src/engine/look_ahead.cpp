@@ -276,6 +276,10 @@ void start_helpers() {
     helping = true;
 }
 
+void start_helpers_when_due() {
+    if (helpers_pending && Clock::now() >= pending_start) start_helpers();
+}
+
 // Moves the band to the scan's rows.
 void move_band() {
     look_ahead_scan_at(scan_rows.row, scan_rows.first_col - 1);
@@ -338,15 +342,15 @@ bool look_ahead_has(int col, int row) {
 
 void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
     scan_rows = ScanRows{row, last_row, first_col, last_col};
-    if (helpers_pending && Clock::now() >= pending_start) start_helpers();
+    start_helpers_when_due();
     if (helping) move_band();
 }
 
 int evaluate_with_help(int col, int row, PointEvaluation evaluate) {
     if (!helping) {
         // The helpers may also join within a long fill.
-        if (helpers_pending && ++points_pending % points_between_clock_reads == 0 && Clock::now() >= pending_start) {
-            start_helpers();
+        if (helpers_pending && ++points_pending % points_between_clock_reads == 0) {
+            start_helpers_when_due();
             if (helping) move_band();
         }
         if (!helping) return evaluate(col, row);
