@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/mman.h>
+
 #include "engine/point_colour.h"
 #include "platform/core_count.h"
 #include "platform/graphics.h"
@@ -85,15 +87,32 @@ struct Band {
     }
 };
 
-// Zeroed memory for the results: calloc leaves the pages to the system
-// until they are first used, so that no thread clears the whole screen's
-// results before the first evaluation.
-struct FreeMemory {
-    void operator()(void* memory) const { std::free(memory); }
+// Zeroed memory for the results, its pages all present from the start. A
+// page the system lends on first use is first mapped to a shared page of
+// zeros when a thread reads it; the first write then replaces it, which
+// must flush the mapping on every core that runs a helper: that cost the
+// drawing thread a tenth of its time.
+class Results {
+public:
+    bool allocate(size_t count) {
+        release();
+        bytes = count * sizeof(Result);
+        void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        results = memory == MAP_FAILED ? nullptr : static_cast<std::atomic<Result>*>(memory);
+        return results != nullptr;
+    }
+    void release() {
+        if (results) munmap(results, bytes);
+        results = nullptr;
+    }
+    std::atomic<Result>& operator[](size_t i) const { return results[i]; }
+
+private:
+    std::atomic<Result>* results = nullptr;
+    size_t bytes = 0;
 };
 static_assert(sizeof(std::atomic<Result>) == sizeof(Result) && std::atomic<Result>::is_always_lock_free,
               "a zeroed result is an atomic result of 0");
-using Results = std::unique_ptr<std::atomic<Result>[], FreeMemory>;
 
 struct Pool {
     PointEvaluation evaluate = nullptr;
@@ -267,8 +286,7 @@ ScanRows scan_rows{};
 void start_helpers() {
     helpers_pending = false;
     const long pixels = static_cast<long>(gfx::screen.width_px) * gfx::screen.height_px;
-    pool.results = Results(static_cast<std::atomic<Result>*>(std::calloc(static_cast<size_t>(pixels), sizeof(Result))));
-    if (!pool.results) return;
+    if (!pool.results.allocate(static_cast<size_t>(pixels))) return;
     pool.band = Band();
     pool.stopping = false;
     pool.scan.store(0, std::memory_order_relaxed);
@@ -328,7 +346,7 @@ LookAhead::~LookAhead() {
     pool.band_moved.notify_all();
     for (std::thread& thread : pool.threads) thread.join();
     pool.threads.clear();
-    pool.results.reset();
+    pool.results.release();
     helping = false;
 }
 
