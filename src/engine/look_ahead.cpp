@@ -5,8 +5,8 @@
 // long fill holds the scan in its row, the drawing thread renews the copies
 // now and then (the fill paints over them) and offers rows further down to
 // helpers that run out, so that they keep evaluating what the scan would
-// otherwise evaluate itself later. Each pixel's result is kept for the whole
-// computation. Where points can be evaluated several at a time (the MSet),
+// otherwise evaluate itself later. The results are kept for the rows near
+// the scan, in a ring of rows. Where points can be evaluated several at a time (the MSet),
 // a helper takes them so, a batch of a row at a time.
 #include "engine/look_ahead.h"
 
@@ -15,14 +15,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
-
-#include <sys/mman.h>
 
 #include "engine/point_colour.h"
 #include "platform/core_count.h"
@@ -42,22 +40,32 @@ constexpr int max_rows_ahead = 48;
 // row before it renews the copies of the band's rows.
 constexpr int points_between_copies = 256;
 
-// Screens up to this many pixels are computed with helpers; the results of
-// a larger surface would take too much memory.
-constexpr long max_helped_pixels = 1L << 22;
-
-// A pixel's result: none yet (0), taken by a thread that evaluates it, or
-// ready with its colour and radius. Radii are kept up to radius_limit: a
-// disk that large covers every screen whatever its radius.
+// A pixel's result, tagged with its row: none yet, taken by a thread that
+// evaluates it, or ready with its colour and radius. Radii are kept up to
+// radius_limit, the largest disk the fill paints.
 using Result = uint32_t;
-constexpr Result taken = 1u << 30;
-constexpr Result ready = 1u << 31;
-constexpr int colour_shift = 22;
+constexpr int tag_shift = 24;
+constexpr Result ready = 1u << 23;
+constexpr Result taken = 1u << 22;
+constexpr int colour_shift = 14;
 constexpr uint32_t radius_limit = (1u << colour_shift) - 1;
+static_assert(radius_limit >= 16383, "a result holds every radius the fill paints");
 
-Result ready_result(int colour, int radius) {
+// The results of the rows the helpers may take, ring_rows rows in a ring:
+// more than the band's rows, so that a row stays in the ring until the scan
+// has left it. Each result carries a tag of its row (row / ring_rows, in
+// 8 bits), so that a result of a row that has left the ring is never taken
+// for one of the row now in its place; screens up to max_helped_rows high
+// are computed with helpers.
+constexpr int ring_rows = 64;
+constexpr int max_helped_rows = ring_rows << 8;
+static_assert(ring_rows > max_rows_ahead, "the ring holds the band");
+
+Result none(int row) { return static_cast<Result>(row / ring_rows & 0xFF) << tag_shift; }
+bool belongs_to(Result result, int row) { return result >> tag_shift == none(row) >> tag_shift; }
+Result ready_result(int row, int colour, int radius) {
     const uint32_t kept = std::min(static_cast<uint32_t>(radius), radius_limit);
-    return ready | static_cast<Result>(colour & 0xFF) << colour_shift | kept;
+    return none(row) | ready | static_cast<Result>(colour & 0xFF) << colour_shift | kept;
 }
 int colour_of(Result result) { return static_cast<int>(result >> colour_shift & 0xFF); }
 int radius_of_result(Result result) { return static_cast<int>(result & radius_limit); }
@@ -87,38 +95,15 @@ struct Band {
     }
 };
 
-// Zeroed memory for the results, its pages all present from the start. A
-// page the system lends on first use is first mapped to a shared page of
-// zeros when a thread reads it; the first write then replaces it, which
-// must flush the mapping on every core that runs a helper: that cost the
-// drawing thread a tenth of its time.
-class Results {
-public:
-    bool allocate(size_t count) {
-        release();
-        bytes = count * sizeof(Result);
-        void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        results = memory == MAP_FAILED ? nullptr : static_cast<std::atomic<Result>*>(memory);
-        return results != nullptr;
-    }
-    void release() {
-        if (results) munmap(results, bytes);
-        results = nullptr;
-    }
-    std::atomic<Result>& operator[](size_t i) const { return results[i]; }
-
-private:
-    std::atomic<Result>* results = nullptr;
-    size_t bytes = 0;
-};
-static_assert(sizeof(std::atomic<Result>) == sizeof(Result) && std::atomic<Result>::is_always_lock_free,
-              "a zeroed result is an atomic result of 0");
-
 struct Pool {
     PointEvaluation evaluate = nullptr;
     PointsEvaluation evaluate_several = nullptr;
     int helpers = 0;
-    Results results;  // one a pixel of the screen
+    // ring_rows rows of the screen's width, written in full when the helpers
+    // start: a page that a thread reads before any has written it, written
+    // to later, costs a flush on every core that runs a helper.
+    std::unique_ptr<std::atomic<Result>[]> results;
+    int ring_row_of[ring_rows] = {};  // the row each place of the ring holds; by the drawing thread
 
     std::mutex mutex;
     std::condition_variable band_moved;
@@ -134,7 +119,17 @@ struct Pool {
     alignas(64) std::vector<std::thread> threads;
 
     std::atomic<Result>& result(int col, int row) {
-        return results[static_cast<size_t>(row) * gfx::screen.width_px + col];
+        return results[static_cast<size_t>(row % ring_rows) * gfx::screen.width_px + col];
+    }
+
+    // Puts `row` in the ring, its results none yet, unless it is there. By
+    // the drawing thread, before a helper may take the row.
+    void hold_row(int row) {
+        int& held = ring_row_of[row % ring_rows];
+        if (held == row) return;
+        held = row;
+        for (int col = 0; col < gfx::screen.width_px; ++col)
+            result(col, row).store(none(row), std::memory_order_relaxed);
     }
 };
 
@@ -149,10 +144,12 @@ void copy_band(Band& band) {
     band.first_row = std::min(std::max(band.scan_row, band.next_row - pool.helpers), band.last_row + 1);
     const int width = band.row_width();
     band.pixels.resize(static_cast<size_t>(std::max(0, band.last_row - band.first_row + 1)) * width);
-    for (int r = band.first_row; r <= band.last_row; ++r)
+    for (int r = band.first_row; r <= band.last_row; ++r) {
+        pool.hold_row(r);
         std::memcpy(&band.pixels[static_cast<size_t>(r - band.first_row) * width],
                     &gfx::screen.pixels[static_cast<size_t>(r) * gfx::screen.width_px + band.first_col],
                     static_cast<size_t>(width));
+    }
     pool.band_serial.fetch_add(1, std::memory_order_relaxed);
     pool.points_since_copy = 0;
 }
@@ -204,9 +201,9 @@ constexpr int points_a_batch = 16;
 // Takes the point for this helper, unless another thread has it.
 bool take_point(int col, int row) {
     std::atomic<Result>& result = pool.result(col, row);
-    Result none = 0;
-    return result.load(std::memory_order_relaxed) == none &&
-           result.compare_exchange_strong(none, taken, std::memory_order_relaxed);
+    Result expected = none(row);
+    return result.load(std::memory_order_relaxed) == expected &&
+           result.compare_exchange_strong(expected, expected | taken, std::memory_order_relaxed);
 }
 
 void evaluate_taken_points(const int* cols, int count, int row) {
@@ -220,8 +217,12 @@ void evaluate_taken_points(const int* cols, int count, int row) {
             results[k].colour = last_point_colour();
         }
     }
-    for (int k = 0; k < count; ++k)
-        pool.result(cols[k], row).store(ready_result(results[k].colour, results[k].radius), std::memory_order_release);
+    for (int k = 0; k < count; ++k) {
+        Result expected = none(row) | taken;  // unless the row has left the ring meanwhile
+        pool.result(cols[k], row)
+            .compare_exchange_strong(expected, ready_result(row, results[k].colour, results[k].radius),
+                                     std::memory_order_release, std::memory_order_relaxed);
+    }
 }
 
 void evaluate_row(Task& task) {
@@ -259,6 +260,7 @@ void renew_band() {
         const std::unique_lock<std::mutex> lock(pool.mutex, std::try_to_lock);
         if (!lock.owns_lock()) return;
         Band& band = pool.band;
+        if (band.scan_row < 0) return;  // not yet moved to the scan (its first move found the band held)
         const bool more_rows = band.next_row > band.last_row && band.last_row < band.furthest_row();
         if (pool.points_since_copy < points_between_copies && !more_rows) return;
         wake = more_rows;
@@ -285,8 +287,9 @@ ScanRows scan_rows{};
 
 void start_helpers() {
     helpers_pending = false;
-    const long pixels = static_cast<long>(gfx::screen.width_px) * gfx::screen.height_px;
-    if (!pool.results.allocate(static_cast<size_t>(pixels))) return;
+    pool.results.reset(new (std::nothrow) std::atomic<Result>[static_cast<size_t>(ring_rows) * gfx::screen.width_px]());
+    if (!pool.results) return;
+    for (int place = 0; place < ring_rows; ++place) pool.ring_row_of[place] = place;  // none yet
     pool.band = Band();
     pool.stopping = false;
     pool.scan.store(0, std::memory_order_relaxed);
@@ -327,8 +330,7 @@ void move_band() {
 
 LookAhead::LookAhead(PointEvaluation evaluate, PointsEvaluation evaluate_several) {
     const int helpers = cores::computing_threads() - 1;
-    const long pixels = static_cast<long>(gfx::screen.width_px) * gfx::screen.height_px;
-    if (helpers <= 0 || pixels > max_helped_pixels) return;
+    if (helpers <= 0 || gfx::screen.height_px > max_helped_rows) return;
     pool.evaluate = evaluate;
     pool.evaluate_several = evaluate_several;
     pool.helpers = helpers;
@@ -346,7 +348,7 @@ LookAhead::~LookAhead() {
     pool.band_moved.notify_all();
     for (std::thread& thread : pool.threads) thread.join();
     pool.threads.clear();
-    pool.results.release();
+    pool.results.reset();
     helping = false;
 }
 
@@ -355,7 +357,9 @@ void look_ahead_scan_at(int row, int col) {
 }
 
 bool look_ahead_has(int col, int row) {
-    return helping && pool.result(col, row).load(std::memory_order_relaxed) != 0;
+    if (!helping) return false;
+    const Result result = pool.result(col, row).load(std::memory_order_relaxed);
+    return belongs_to(result, row) && result != none(row);
 }
 
 void look_ahead_of_row(int row, int last_row, int first_col, int last_col) {
@@ -380,12 +384,13 @@ int evaluate_with_help(int col, int row, PointEvaluation evaluate) {
         renew_band();
     std::atomic<Result>& result = pool.result(col, row);
     Result seen = result.load(std::memory_order_acquire);
+    if (!belongs_to(seen, row)) return evaluate(col, row);  // a row not in the ring
     if (seen & ready) {
         gfx::set_color(colour_of(seen));
         return radius_of_result(seen);
     }
     // Evaluated here also when a helper is at it: never wait for a helper
     // that may not be running. Taking the place keeps the helpers off it.
-    if (seen == 0) result.compare_exchange_strong(seen, taken, std::memory_order_relaxed);
+    if (seen == none(row)) result.compare_exchange_strong(seen, seen | taken, std::memory_order_relaxed);
     return evaluate(col, row);
 }
