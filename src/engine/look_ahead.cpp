@@ -6,8 +6,8 @@
 // now and then (the fill paints over them) and offers rows further down to
 // helpers that run out, so that they keep evaluating what the scan would
 // otherwise evaluate itself later. The results are kept for the rows near
-// the scan, in a ring of rows. Where points can be evaluated several at a time (the MSet),
-// a helper takes them so, a batch of a row at a time.
+// the scan, in a ring of rows. Where points can be evaluated several at a
+// time (the MSet), a helper takes them so, a batch of a row at a time.
 #include "engine/look_ahead.h"
 
 #include <algorithm>
