@@ -3,7 +3,8 @@
 # mode as a user starts it (no TAVIX_VIDEO, no display), the same on one
 # thread, the peers fractalnow and xaos when they are installed (skipped
 # otherwise), and the baseline that evaluates every pixel once on one thread
-# (bench_pixel_by_pixel). Reports the median of RUNS runs, the ratios to
+# (bench_pixel_by_pixel). Reports the median of RUNS rounds (each runs every
+# command in turn), the ratios to
 # TAVIX and the peak memory of one run of each.
 # Usage: bench/side_by_side.sh [BUILD_DIR]   (RUNS=11 by default)
 set -euo pipefail
@@ -20,27 +21,31 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# Median wall-clock milliseconds of `runs` runs of the command.
-median_ms() {
-    local times=() start end
-    for _ in $(seq "$runs"); do
-        rm -f FIG.BMP out.ppm out*.png
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1
-        end=$(date +%s%N)
-        times+=($(( (end - start) / 1000 )))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f", t[int((NR + 1) / 2)] / 1000 }'
+# Median wall-clock milliseconds of each of `commands` (strings run with
+# eval), one a line: `runs` rounds of every command in turn, so that a slow
+# spell of the machine weighs on all of them alike.
+medians_ms() {
+    local round i start end
+    for round in $(seq "$runs"); do
+        for i in "${!commands[@]}"; do
+            rm -f FIG.BMP out.ppm out*.png
+            start=$(date +%s%N)
+            eval "${commands[$i]}" >/dev/null 2>&1
+            end=$(date +%s%N)
+            echo "$i $(( (end - start) / 1000 ))"
+        done
+    done | sort -k1,1n -k2,2n |
+        awk '{ t[$1, ++n[$1]] = $2 } END { for (i = 0; i in n; ++i) printf "%.1f\n", t[i, int((n[i] + 1) / 2)] / 1000 }'
 }
 
-# Peak resident memory of one run, in MB.
+# Peak resident memory of one run of a command string, in MB.
 peak_mb() {
     rm -f FIG.BMP out.ppm out*.png
-    /usr/bin/time -f '%M' -o peak.txt "$@" >/dev/null 2>&1
+    eval "/usr/bin/time -f '%M' -o peak.txt $1" >/dev/null 2>&1
     awk '{ printf "%.1f", $1 / 1024 }' peak.txt
 }
 
-as_a_user=(env -i PATH=/usr/bin:/bin HOME="$HOME")
+as_a_user="env -i PATH=/usr/bin:/bin HOME=$(printf %q "$HOME")"
 
 # One figure: name, command file, fractalnow fractal lines, xaos lines, baseline arguments.
 figure() {
@@ -52,30 +57,32 @@ figure() {
     printf '(initstate)\n(defaultpalette 0)\n%s\n' "$xaos_view" > fig.xpf
 
     echo "== $name"
-    local tavix_ms
-    tavix_ms=$(median_ms "${as_a_user[@]}" "$tavix" '&FIG.CMD')
-    report() {  # label, median ms, peak MB
-        awk -v l="$1" -v t="$2" -v m="$3" -v base="$tavix_ms" \
-            'BEGIN { printf "  %-28s %9.1f ms  %6.2fx TAVIX  %7.1f MB peak\n", l, t, t / base, m }'
-    }
-    report "TAVIX batch" "$tavix_ms" "$(peak_mb "${as_a_user[@]}" "$tavix" '&FIG.CMD')"
-    report "TAVIX batch, 1 thread" "$(median_ms "${as_a_user[@]}" TAVIX_THREADS=1 "$tavix" '&FIG.CMD')" \
-        "$(peak_mb "${as_a_user[@]}" TAVIX_THREADS=1 "$tavix" '&FIG.CMD')"
-    report "TAVIX_VIDEO=headless" "$(median_ms "${as_a_user[@]}" TAVIX_VIDEO=headless "$tavix" '&FIG.CMD')" \
-        "$(peak_mb "${as_a_user[@]}" TAVIX_VIDEO=headless "$tavix" '&FIG.CMD')"
+    local tavix_run
+    tavix_run="$(printf %q "$tavix") '&FIG.CMD'"
+    labels=("TAVIX batch" "TAVIX batch, 1 thread" "TAVIX_VIDEO=headless")
+    commands=("$as_a_user $tavix_run" "$as_a_user TAVIX_THREADS=1 $tavix_run"
+              "$as_a_user TAVIX_VIDEO=headless $tavix_run")
     if command -v fractalnow >/dev/null; then
-        local peer=(fractalnow -c fig.config -x 1024 -y 768 -o out.ppm)
-        report "fractalnow" "$(median_ms "${peer[@]}")" "$(peak_mb "${peer[@]}")"
+        labels+=("fractalnow")
+        commands+=("fractalnow -c fig.config -x 1024 -y 768 -o out.ppm")
     else
         echo "  fractalnow: not installed, skipped"
     fi
     if command -v xaos >/dev/null; then
-        local peer=(env QT_QPA_PLATFORM=offscreen xaos -render fig.xpf -size 1024x768 -basename out)
-        report "xaos" "$(median_ms "${peer[@]}")" "$(peak_mb "${peer[@]}")"
+        labels+=("xaos")
+        commands+=("env QT_QPA_PLATFORM=offscreen xaos -render fig.xpf -size 1024x768 -basename out")
     else
         echo "  xaos: not installed, skipped"
     fi
-    report "one evaluation per pixel" "$(median_ms "$baseline" "$@")" "$(peak_mb "$baseline" "$@")"
+    labels+=("one evaluation per pixel")
+    commands+=("$(printf '%q ' "$baseline" "$@")")
+
+    local medians i
+    mapfile -t medians < <(medians_ms)
+    for i in "${!commands[@]}"; do
+        awk -v l="${labels[$i]}" -v t="${medians[$i]}" -v m="$(peak_mb "${commands[$i]}")" -v base="${medians[0]}" \
+            'BEGIN { printf "  %-28s %9.1f ms  %6.2fx TAVIX  %7.1f MB peak\n", l, t, t / base, m }'
+    done
 }
 
 echo "median of $runs runs, whole process, $(nproc) cores"
