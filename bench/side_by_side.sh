@@ -4,8 +4,8 @@
 # thread, the peers fractalnow and xaos when they are installed (skipped
 # otherwise), and the baseline that evaluates every pixel once on one thread
 # (bench_pixel_by_pixel). Reports the median of RUNS rounds (each runs every
-# command in turn), the ratios to
-# TAVIX and the peak memory of one run of each.
+# command in turn), the ratios to TAVIX and the peak memory of one run of
+# each.
 # Usage: bench/side_by_side.sh [BUILD_DIR]   (RUNS=11 by default)
 set -euo pipefail
 build="$(realpath "${1:-build}")"
