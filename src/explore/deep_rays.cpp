@@ -29,6 +29,9 @@ constexpr long escape_margin = 1024;
 // a pixel to go (the potential shrinks by 2% a step), also near a cusp,
 // where a ray comes in ever more slowly.
 constexpr double rest_pixels = 0.0001;
+// Into a root a ray comes to rest where what is left of its way is below
+// this (in pixels).
+constexpr double most_left_pixels = 2.0;
 // Potentials down to 2^-lowest_potential_exp, escape times of a million
 // steps as the deep figures' escape stage takes at most.
 constexpr long lowest_potential_exp = 1L << 20;
@@ -230,11 +233,15 @@ struct Stride {
         k = std::clamp(k * std::min(2.0, grow), least_stride, off == 0.0 ? most_stride : most_far_stride);
     }
     // A step of 2% that moves the point less than 1/10000 of a pixel leaves
-    // well under a pixel to go. Off the screen, one that moves it less than
+    // well under a pixel to go, unless it comes into a root: there the
+    // distance left falls as 1 / ln(1/G)^2, and is ln(1/G) / 2 times what a
+    // step moves per unit of ln G (next to a minibrot of period some
+    // hundreds, many pixels). Off the screen, one that moves it less than
     // 2^-20 of its distance from the centre leaves it far from the screen:
     // it lands elsewhere (near a root it would come in ever more slowly).
-    bool at_rest(double moved, RayPixel at, double relative_move_log2) const {
-        if (moved < rest_pixels * k / least_stride) return true;
+    bool at_rest(double moved, RayPixel at, double relative_move_log2, const RayPotential& g) const {
+        const double ln_inverse_g = -(std::log(g.m) + static_cast<double>(g.e) * ln2);
+        if (moved < rest_pixels * k / least_stride && moved / k * ln_inverse_g / 2.0 < most_left_pixels) return true;
         return off_screen(at) > 0.0 && relative_move_log2 < std::log2(k / least_stride) - 20.0;
     }
     bool shrink() {
@@ -277,7 +284,7 @@ bool walk_deep_ray(DeepTracer& tracer, RayPotential g_start, RayPotential g_max,
         pen.line_to(to);
         if (ray_stop_requested()) return false;
         const double moved = tracer.moved();
-        if (walked && stride.at_rest(moved, to, tracer.relative_move_log2())) return true;
+        if (walked && stride.at_rest(moved, to, tracer.relative_move_log2(), g)) return true;
         walked = true;
         stride.adapt(moved, to);
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/big_real.h"
+#include "engine/wide_complex.h"
 
 // The point minus the exact centre: (re + i im) 2^exp, |re|, |im| <= 1.
 struct RayOffset {
@@ -24,7 +25,7 @@ struct RayOffset {
 struct DeepEscape {
     std::complex<double> z, dm = 1.0;
     int d_exp = 0, n = 0;
-    void step_derivative(bool mset);
+    void step_derivative(bool mset, const WideComplex& z);
 };
 
 class RayOrbits {
