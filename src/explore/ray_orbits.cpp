@@ -24,6 +24,8 @@ constexpr double wide_below = 0x1p-400;
 // The derivative is kept between 2^-derivative_exp and 2^derivative_exp
 // times 2^d_exp.
 constexpr int derivative_exp = 500;
+// |z|^2 beyond which an orbit escapes in a few steps.
+constexpr double far_out = 1e4;
 // Reference steps added at least when an orbit grows.
 constexpr size_t least_growth = 1024;
 
@@ -55,19 +57,18 @@ void DeepEscape::step_derivative(bool mset, const WideComplex& zw) {
     }
 }
 
-RayOrbits::RayOrbits(bool mset)
-    : mset_(mset), cr_(deep.bits), ci_(deep.bits), centre_(deep.bits), critical_(deep.bits),
-      direct_(deep.bits) {
+RayOrbits::RayOrbits(bool mset, const BigReal& x, const BigReal& y, long bits, bool escapes)
+    : mset_(mset), escapes_(escapes), cr_(bits), ci_(bits), centre_(bits), critical_(bits), direct_(deep.bits) {
     if (mset_) {
-        mpfr_set(cr_.get(), deep.x_center.get(), MPFR_RNDN);
-        mpfr_set(ci_.get(), deep.y_center.get(), MPFR_RNDN);
+        mpfr_set(cr_.get(), x.get(), MPFR_RNDN);
+        mpfr_set(ci_.get(), y.get(), MPFR_RNDN);
         centre_.z.x.set(0.0);
         centre_.z.y.set(0.0);
     } else {
         exact_field_value(ExactField::c_real, cr_);
         exact_field_value(ExactField::c_imag, ci_);
-        mpfr_set(centre_.z.x.get(), deep.x_center.get(), MPFR_RNDN);
-        mpfr_set(centre_.z.y.get(), deep.y_center.get(), MPFR_RNDN);
+        mpfr_set(centre_.z.x.get(), x.get(), MPFR_RNDN);
+        mpfr_set(centre_.z.y.get(), y.get(), MPFR_RNDN);
         critical_.z.x.set(0.0);
         critical_.z.y.set(0.0);
         record(critical_);
@@ -111,6 +112,13 @@ bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
         e.z = {z.real(), z.imag()};
         if (std::norm(e.z) >= ray_escape_radius2) return true;
         if (e.n == limit) return false;
+        // A point of the ray as the reference escapes a few steps before
+        // the points solved next to it, which are then far out; past that,
+        // its orbit of 0 holds c as a double only.
+        if (!next && escapes_ && std::norm(e.z) < far_out) {
+            e.short_reference = true;
+            return false;
+        }
         e.step_derivative(mset_, z);
         if (!next || (wide ? smaller(z, w) : std::norm(e.z) < er * er + ei * ei)) {
             // Rebase onto the orbit of 0 (the critical orbit): e becomes z.
