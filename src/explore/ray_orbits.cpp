@@ -36,6 +36,7 @@ double larger_part(double re, double im) { return std::max(std::fabs(re), std::f
 // dz <- 2 z dz (+ 1 for the MSet), from the z of before the step, z given
 // as (re + i im) 2^exp.
 void DeepEscape::step_derivative(bool mset, const WideComplex& zw) {
+    constexpr double upper = 0x1p500, lower = 0x1p-500;
     dm = 2.0 * std::complex<double>(zw.re, zw.im) * dm;
     d_exp += zw.exp;
     if (mset) {
@@ -44,15 +45,15 @@ void DeepEscape::step_derivative(bool mset, const WideComplex& zw) {
             dm = 1.0;
             d_exp = 0;
         } else {
-            dm += std::ldexp(1.0, -d_exp);
+            dm += wide::scaled(1.0, -d_exp);
         }
     }
     const double size = larger_part(dm.real(), dm.imag());
-    if (size > std::ldexp(1.0, derivative_exp)) {
-        dm *= std::ldexp(1.0, -derivative_exp);
+    if (size > upper) {
+        dm *= lower;
         d_exp += derivative_exp;
-    } else if (size < std::ldexp(1.0, -derivative_exp) && size != 0.0) {
-        dm *= std::ldexp(1.0, derivative_exp);
+    } else if (size < lower && size != 0.0) {
+        dm *= upper;
         d_exp -= derivative_exp;
     }
 }
