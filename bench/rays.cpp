@@ -9,7 +9,13 @@
 // - the ray of 2^24 / (2^25 - 1) into the root of a minibrot of period 25
 //   framed at height 4e-28 (a cusp: it comes in ever more slowly);
 // - the ray of 1/6 to the Misiurewicz point i at height 1e-400, below the
-//   double range, where its potentials reach some 1e-320.
+//   double range, where its potentials reach some 1e-320;
+// - the ray of 659/1319 into the root of the minibrot of period 659 on the
+//   real axis next to -2, framed at height 2e-400 (its root 4.5 pixels
+//   right of the nucleus at the centre): a descent of some 6000 halvings of
+//   the potential to the window, and 6000 more into the cusp, escapes of
+//   up to 12000 steps (tens of seconds; the goal of under a second is not
+//   met there).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -88,6 +94,9 @@ struct DeepRayCase {
 const DeepRayCase deep_cases[] = {
     {"-1.9999999999999868510455399619060482414597321585493", "0", "4e-28", 0.5000000149011616},
     {"1.23e-402", "1." + std::string(401, '0') + "456", "1e-400", 0.1666666666666667},
+    {"-1.99999149044240916665801798054860944199120116142224930264706724373520774173067776434226430843090087072057849110252813034766405549749814432136492429601505601605934901628082948078462313370026068363599"
+     "7031298189767950468230231393025233804469639289367344595191373920023087751103037960830971982826087864321372917579438785516660546875662281869489753116462996851101332989990837233895480720500338902231425033499683704516334290381728483027",
+     "0", "2e-400", 0.4996209249431387},
 };
 
 void BM_DeepMsetRay(benchmark::State& state) {
@@ -112,6 +121,7 @@ void BM_DeepMsetRay(benchmark::State& state) {
     state.counters["ms_per_ray"] = ms / static_cast<double>(rays);
 }
 BENCHMARK(BM_DeepMsetRay)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_DeepMsetRay)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <complex>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/big_real.h"
 #include "engine/deep_window.h"
@@ -29,6 +30,9 @@ constexpr long escape_margin = 1024;
 // a pixel to go (the potential shrinks by 2% a step), also near a cusp,
 // where a ray comes in ever more slowly.
 constexpr double rest_pixels = 0.0001;
+// Into a root a ray comes to rest where what is left of its way is below
+// this (in pixels).
+constexpr double most_left_pixels = 2.0;
 // Potentials down to 2^-lowest_potential_exp, escape times of a million
 // steps as the deep figures' escape stage takes at most.
 constexpr long lowest_potential_exp = 1L << 20;
@@ -66,8 +70,9 @@ int escape_limit(const RayPotential& g) {
 class DeepTracer {
 public:
     DeepTracer(bool mset, double t)
-        : angle_(exact_ray_angle(t)), orbits_(mset), mset_(mset), x_(deep.bits), y_(deep.bits), kept_x_(deep.bits),
-          kept_y_(deep.bits), step_(deep.bits) {}
+        : angle_(exact_ray_angle(t)), orbits_(mset, deep.x_center, deep.y_center, deep.bits, false), mset_(mset),
+          x_(deep.bits), y_(deep.bits), kept_x_(deep.bits), kept_y_(deep.bits), roaming_x_(deep.bits),
+          roaming_y_(deep.bits), step_(deep.bits) {}
 
     void start(const RayPotential& g) {
         const ray_point guess = std::polar(std::exp(g.scaled(0)), ray_two_pi * turns(0));
@@ -136,26 +141,40 @@ private:
 
     // By perturbation where the point's offset from the centre holds it to
     // well within its distance from the set (as the last escape estimated
-    // it), else directly with the bits that need (twice for a JSet, whose
-    // orbits square the offset from the critical point).
+    // it). Farther out, by perturbation against a reference orbit of a point
+    // of the ray, taken afresh where the offset from it no longer holds the
+    // point, in the bits the point needs (twice for a JSet, whose orbits
+    // square the offset from the critical point); directly in those bits
+    // where that reference escapes long before the point.
     bool escape(int limit, DeepEscape& e) {
-        const RayOffset d = offset();
-        const double d_log2 = static_cast<double>(d.exp) + std::log2(std::max(std::fabs(d.re), std::fabs(d.im)));
-        if (d_log2 - de_log2_ < perturbed_bits) return orbits_.perturbed(d, limit, e);
+        const RayOffset d = offset(deep.x_center, deep.y_center);
+        if (log2_of(d) - de_log2_ < perturbed_bits) return orbits_.perturbed(d, limit, e);
         const double magnitude = std::max({0.0, static_cast<double>(mpfr_get_exp(x_.get())),
                                            static_cast<double>(mpfr_get_exp(y_.get()))});
         const double wanted = (mset_ ? 1.0 : 2.0) * (magnitude - de_log2_) + guard_bits;
         const long bits = wanted < static_cast<double>(deep.bits) ? 64 * (static_cast<long>(wanted) / 64 + 1) : deep.bits;
-        return orbits_.direct(x_, y_, std::min(bits, deep.bits), limit, e);
+        RayOffset r = roaming_ ? offset(roaming_x_, roaming_y_) : RayOffset();
+        if (!roaming_ || log2_of(r) - de_log2_ >= perturbed_bits) {
+            mpfr_set(roaming_x_.get(), x_.get(), MPFR_RNDN);
+            mpfr_set(roaming_y_.get(), y_.get(), MPFR_RNDN);
+            roaming_ = std::make_unique<RayOrbits>(mset_, x_, y_, std::min(bits, deep.bits), true);
+            r = RayOffset();
+        }
+        if (roaming_->perturbed(r, limit, e)) return true;
+        return e.short_reference && orbits_.direct(x_, y_, std::min(bits, deep.bits), limit, e);
     }
 
-    // The point minus the exact centre.
-    RayOffset offset() const {
+    static double log2_of(const RayOffset& d) {
+        return static_cast<double>(d.exp) + std::log2(std::max(std::fabs(d.re), std::fabs(d.im)));
+    }
+
+    // The point minus the reference point (x0, y0).
+    RayOffset offset(const BigReal& x0, const BigReal& y0) const {
         long ex = 0, ey = 0;
-        mpfr_sub(step_.get(), x_.get(), deep.x_center.get(), MPFR_RNDN);
+        mpfr_sub(step_.get(), x_.get(), x0.get(), MPFR_RNDN);
         const bool x_zero = mpfr_zero_p(step_.get());
         const double mx = mpfr_get_d_2exp(&ex, step_.get(), MPFR_RNDN);
-        mpfr_sub(step_.get(), y_.get(), deep.y_center.get(), MPFR_RNDN);
+        mpfr_sub(step_.get(), y_.get(), y0.get(), MPFR_RNDN);
         const bool y_zero = mpfr_zero_p(step_.get());
         const double my = mpfr_get_d_2exp(&ey, step_.get(), MPFR_RNDN);
         if (x_zero) return {0.0, my, ey};
@@ -194,6 +213,8 @@ private:
     bool mset_;
     double de_log2_ = -HUGE_VAL;  // log2 of the last distance estimate
     BigReal x_, y_, kept_x_, kept_y_;  // the point, and the one before a solve
+    std::unique_ptr<RayOrbits> roaming_;  // against a point of the ray far off the window
+    BigReal roaming_x_, roaming_y_;
     mutable BigReal step_;
 };
 
@@ -230,11 +251,15 @@ struct Stride {
         k = std::clamp(k * std::min(2.0, grow), least_stride, off == 0.0 ? most_stride : most_far_stride);
     }
     // A step of 2% that moves the point less than 1/10000 of a pixel leaves
-    // well under a pixel to go. Off the screen, one that moves it less than
+    // well under a pixel to go, unless it comes into a root: there the
+    // distance left falls as 1 / ln(1/G)^2, and is ln(1/G) / 2 times what a
+    // step moves per unit of ln G (next to a minibrot of period some
+    // hundreds, many pixels). Off the screen, one that moves it less than
     // 2^-20 of its distance from the centre leaves it far from the screen:
     // it lands elsewhere (near a root it would come in ever more slowly).
-    bool at_rest(double moved, RayPixel at, double relative_move_log2) const {
-        if (moved < rest_pixels * k / least_stride) return true;
+    bool at_rest(double moved, RayPixel at, double relative_move_log2, const RayPotential& g) const {
+        const double ln_inverse_g = -(std::log(g.m) + static_cast<double>(g.e) * ln2);
+        if (moved < rest_pixels * k / least_stride && moved / k * ln_inverse_g / 2.0 < most_left_pixels) return true;
         return off_screen(at) > 0.0 && relative_move_log2 < std::log2(k / least_stride) - 20.0;
     }
     bool shrink() {
@@ -277,7 +302,7 @@ bool walk_deep_ray(DeepTracer& tracer, RayPotential g_start, RayPotential g_max,
         pen.line_to(to);
         if (ray_stop_requested()) return false;
         const double moved = tracer.moved();
-        if (walked && stride.at_rest(moved, to, tracer.relative_move_log2())) return true;
+        if (walked && stride.at_rest(moved, to, tracer.relative_move_log2(), g)) return true;
         walked = true;
         stride.adapt(moved, to);
     }

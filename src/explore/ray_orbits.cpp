@@ -1,53 +1,75 @@
 // The escape loops of the Newton solves of rays over deep figures. By
 // perturbation, with z = Z_m + e, Z the reference, each step is e <- (2 Z_m + e) e + dc
-// (dc = 0 for a JSet), exact algebra in which only e is rounded. Below the
-// double range (offsets under 2^-960) e starts too small for a double: it
-// is kept divided by 2^exp until it has grown into the range, as the deep
-// engine does.
+// (dc = 0 for a JSet), exact algebra in which only e is rounded. Where e or
+// 2 Z_m + e is small (offsets below the double range, or an orbit passing
+// next to 0, where e^2 + dc decides where it goes) the step runs in wide
+// numbers, with an exponent of their own.
 #include "explore/ray_orbits.h"
 
 #include <cmath>
 
 #include "engine/deep_window.h"
 #include "engine/exact_figure.h"
+#include "engine/wide_complex.h"
 #include "explore/rays.h"
 
 namespace {
 
-// Offsets below 2^tiny_exp start scaled.
-constexpr long tiny_exp = -960;
-// A scaled difference this large (as a double) continues unscaled.
-constexpr double in_range = 1e-290;
-// The derivative is kept below 2^derivative_exp times 2^d_exp.
+// A difference or a factor below 2^-400 steps in wide numbers: its square
+// or its product with the offset of the point (c - c0) would otherwise
+// leave the doubles, and where the orbit passes next to 0, e^2 + dc decides
+// where it goes. Above 2^-400 both terms of the step are normal doubles,
+// and an offset too small for a double is far below the rounding of e.
+constexpr double wide_below = 0x1p-400;
+// The derivative is kept between 2^-derivative_exp and 2^derivative_exp
+// times 2^d_exp.
 constexpr int derivative_exp = 500;
+// |z|^2 beyond which an orbit escapes in a few steps.
+constexpr double far_out = 1e4;
 // Reference steps added at least when an orbit grows.
 constexpr size_t least_growth = 1024;
 
+double larger_part(double re, double im) { return std::max(std::fabs(re), std::fabs(im)); }
+
 }  // namespace
 
-// dz <- 2 z dz (+ 1 for the MSet), from the z of before the step, kept
-// below 2^derivative_exp by the exponent of its own.
-void DeepEscape::step_derivative(bool mset) {
-    dm = 2.0 * z * dm + (mset ? std::ldexp(1.0, -d_exp) : 0.0);
-    if (std::abs(dm) > std::ldexp(1.0, derivative_exp)) {
-        dm = std::ldexp(1.0, -derivative_exp) * dm;
+// dz <- 2 z dz (+ 1 for the MSet), from the z of before the step, z given
+// as (re + i im) 2^exp.
+void DeepEscape::step_derivative(bool mset, const WideComplex& zw) {
+    constexpr double upper = 0x1p500, lower = 0x1p-500;
+    dm = 2.0 * std::complex<double>(zw.re, zw.im) * dm;
+    d_exp += zw.exp;
+    if (mset) {
+        // Far below 1 the derivative counts for nothing against the 1.
+        if (d_exp < -2 * derivative_exp) {
+            dm = 1.0;
+            d_exp = 0;
+        } else {
+            dm += wide::scaled(1.0, -d_exp);
+        }
+    }
+    const double size = larger_part(dm.real(), dm.imag());
+    if (size > upper) {
+        dm *= lower;
         d_exp += derivative_exp;
+    } else if (size < lower && size != 0.0) {
+        dm *= upper;
+        d_exp -= derivative_exp;
     }
 }
 
-RayOrbits::RayOrbits(bool mset)
-    : mset_(mset), cr_(deep.bits), ci_(deep.bits), centre_(deep.bits), critical_(deep.bits),
-      direct_(deep.bits) {
+RayOrbits::RayOrbits(bool mset, const BigReal& x, const BigReal& y, long bits, bool escapes)
+    : mset_(mset), escapes_(escapes), cr_(bits), ci_(bits), centre_(bits), critical_(bits), direct_(deep.bits) {
     if (mset_) {
-        mpfr_set(cr_.get(), deep.x_center.get(), MPFR_RNDN);
-        mpfr_set(ci_.get(), deep.y_center.get(), MPFR_RNDN);
+        mpfr_set(cr_.get(), x.get(), MPFR_RNDN);
+        mpfr_set(ci_.get(), y.get(), MPFR_RNDN);
         centre_.z.x.set(0.0);
         centre_.z.y.set(0.0);
     } else {
         exact_field_value(ExactField::c_real, cr_);
         exact_field_value(ExactField::c_imag, ci_);
-        mpfr_set(centre_.z.x.get(), deep.x_center.get(), MPFR_RNDN);
-        mpfr_set(centre_.z.y.get(), deep.y_center.get(), MPFR_RNDN);
+        mpfr_set(centre_.z.x.get(), x.get(), MPFR_RNDN);
+        mpfr_set(centre_.z.y.get(), y.get(), MPFR_RNDN);
         critical_.z.x.set(0.0);
         critical_.z.y.set(0.0);
         record(critical_);
@@ -76,54 +98,52 @@ bool RayOrbits::has_next(Orbit& orbit, int m) {
 bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
     Orbit* ref = &centre_;
     int m = mset_ ? 1 : 0;  // the MSet's point is z_1 = c, the centre's Z_1
-    bool tiny = offset.exp < tiny_exp;
-    PowerOfTwo scale;
-    scale.set(tiny ? static_cast<int>(offset.exp) : 0);
-    const double unscaled_re = std::ldexp(offset.re, static_cast<int>(std::max(offset.exp, -4000L)));
-    const double unscaled_im = std::ldexp(offset.im, static_cast<int>(std::max(offset.exp, -4000L)));
-    double er = tiny ? offset.re : unscaled_re, ei = tiny ? offset.im : unscaled_im;
-    double dcr = 0.0, dci = 0.0;
-    if (mset_) {
-        dcr = er;
-        dci = ei;
-    }
+    const WideComplex start = WideComplex::of(offset.re, offset.im, static_cast<int>(offset.exp));
+    const WideComplex dc = mset_ ? start : WideComplex{};
+    const double dcr = dc.real(), dci = dc.imag();  // 0 where too small to count
+    // The difference e: as doubles (er, ei) or, while it is small, wide (w).
+    bool wide = start.larger_part() != 0.0 && !start.reaches(-400);
+    WideComplex w = start;
+    double er = start.real(), ei = start.imag();
     e = DeepEscape();
     for (;;) {
         const bool next = has_next(*ref, m);
-        if (tiny && !next) {  // the reference ends before e has grown: unscale it
-            er = scale.times(er);
-            ei = scale.times(ei);
-            dcr = mset_ ? unscaled_re : 0.0;
-            dci = mset_ ? unscaled_im : 0.0;
-            tiny = false;
-        }
-        const double dr = tiny ? scale.times(er) : er, di = tiny ? scale.times(ei) : ei;
-        e.z = {ref->re[static_cast<size_t>(m)] + dr, ref->im[static_cast<size_t>(m)] + di};
+        const double zr = ref->re[static_cast<size_t>(m)], zi = ref->im[static_cast<size_t>(m)];
+        const WideComplex z = wide ? WideComplex::of(zr, zi) + w : WideComplex{zr + er, zi + ei, 0};
+        e.z = {z.real(), z.imag()};
         if (std::norm(e.z) >= ray_escape_radius2) return true;
         if (e.n == limit) return false;
-        e.step_derivative(mset_);
-        if (!tiny && (!next || std::norm(e.z) < dr * dr + di * di)) {
+        // A point of the ray as the reference escapes a few steps before
+        // the points solved next to it, which are then far out; past that,
+        // its orbit of 0 holds c as a double only.
+        if (!next && escapes_ && std::norm(e.z) < far_out) {
+            e.short_reference = true;
+            return false;
+        }
+        e.step_derivative(mset_, z);
+        if (!next || (wide ? smaller(z, w) : std::norm(e.z) < er * er + ei * ei)) {
             // Rebase onto the orbit of 0 (the critical orbit): e becomes z.
             ref = mset_ ? &centre_ : &critical_;
             m = 0;
-            er = e.z.real();
-            ei = e.z.imag();
+            w = z;
+            er = z.real();
+            ei = z.imag();
             has_next(*ref, m);
         }
-        const double ar = 2.0 * ref->re[static_cast<size_t>(m)] + (tiny ? scale.times(er) : er);
-        const double ai = 2.0 * ref->im[static_cast<size_t>(m)] + (tiny ? scale.times(ei) : ei);
-        const double u = ar * er - ai * ei + dcr;
-        ei = ar * ei + ai * er + dci;
-        er = u;
+        const double ar = 2.0 * ref->re[static_cast<size_t>(m)], ai = 2.0 * ref->im[static_cast<size_t>(m)];
+        if (wide || larger_part(er, ei) < wide_below || larger_part(ar + er, ai + ei) < wide_below) {
+            if (!wide) w = WideComplex::of(er, ei);
+            w = (WideComplex::of(ar, ai) + w) * w + dc;
+            wide = !w.reaches(-400);
+            er = w.real();
+            ei = w.imag();
+        } else {
+            const double u = (ar + er) * er - (ai + ei) * ei + dcr;
+            ei = (ar + er) * ei + (ai + ei) * er + dci;
+            er = u;
+        }
         ++m;
         ++e.n;
-        if (tiny && std::fabs(scale.times(er)) + std::fabs(scale.times(ei)) > in_range) {
-            er = scale.times(er);
-            ei = scale.times(ei);
-            dcr = mset_ ? unscaled_re : 0.0;
-            dci = mset_ ? unscaled_im : 0.0;
-            tiny = false;
-        }
     }
 }
 
@@ -138,7 +158,7 @@ bool RayOrbits::direct(const BigReal& x, const BigReal& y, long bits, int limit,
         e.z = {direct_.x.to_double(), direct_.y.to_double()};
         if (std::norm(e.z) >= ray_escape_radius2) return true;
         if (e.n == limit) return false;
-        e.step_derivative(mset_);
+        e.step_derivative(mset_, WideComplex{e.z.real(), e.z.imag(), 0});
         direct_.step(cr, ci);
         ++e.n;
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/big_real.h"
+#include "engine/wide_complex.h"
 
 // The point minus the exact centre: (re + i im) 2^exp, |re|, |im| <= 1.
 struct RayOffset {
@@ -20,22 +21,26 @@ struct RayOffset {
 };
 
 // The escaped orbit: z_n as doubles, its derivative with respect to the
-// point dm * 2^d_exp, and n.
+// point dm * 2^d_exp, and n. short_reference: the reference orbit ended
+// well before the point's, which its steps then do not hold.
 struct DeepEscape {
     std::complex<double> z, dm = 1.0;
     int d_exp = 0, n = 0;
-    void step_derivative(bool mset);
+    bool short_reference = false;
+    void step_derivative(bool mset, const WideComplex& z);
 };
 
 class RayOrbits {
 public:
-    // Of the deep window as set up: the MSet's orbit of 0 for c = centre, or
-    // for a JSet the orbits of the centre and of 0 for the figure's c.
-    explicit RayOrbits(bool mset);
+    // Against the reference point (x, y) in `bits` bits: the MSet's orbit of
+    // 0 for c = the point, or for a JSet the orbits of the point and of 0
+    // for the figure's c. A reference that is a point of the ray itself
+    // (`escapes`) ends where it escapes.
+    RayOrbits(bool mset, const BigReal& x, const BigReal& y, long bits, bool escapes);
     // The orbit of the point from z = point (MSet: z_1 = c), until |z|^2
     // reaches the rays' escape bound (true) or `limit` steps are done: by
-    // perturbation, with the point given as its offset from the centre, or
-    // directly in `bits` bits.
+    // perturbation, with the point given as its offset from the reference,
+    // or directly in `bits` bits.
     bool perturbed(const RayOffset& offset, int limit, DeepEscape& e);
     bool direct(const BigReal& x, const BigReal& y, long bits, int limit, DeepEscape& e);
 
@@ -50,7 +55,7 @@ private:
     bool has_next(Orbit& orbit, int m);
     void record(Orbit& orbit);
 
-    bool mset_;
+    bool mset_, escapes_;
     BigReal cr_, ci_;
     Orbit centre_, critical_;  // the MSet uses centre_ alone
     BigOrbit direct_;

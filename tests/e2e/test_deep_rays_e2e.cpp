@@ -30,8 +30,9 @@ struct LandingCase {
 //   cusp: the ray comes in ever more slowly, some 30000 solves.
 const std::string next_to_i =
     "loc 0.0000000000000000000000000000000123 1.0000000000000000000000000000000456 1e-30\n";
-// The same pixels at height 1e-400, below the double range: the ray's
-// potentials there reach some 1e-320.
+// The same pixels at height 1e-400, below the double range, in the
+// parameter plane and in the dynamic plane of c = i: the rays' potentials
+// there lie far below the doubles (the parameter ray's reach some 1e-320).
 const std::string next_to_i_400 = "loc 0." + std::string(401, '0') + "123 1." + std::string(401, '0') + "456 1e-400\n";
 const std::string minibrot = "type M\nloc -1.9999999999999868510455399619060482414597321585493 0 4e-28\n";
 const LandingCase landing_cases[] = {
@@ -39,6 +40,7 @@ const LandingCase landing_cases[] = {
     {"JSet of c = i at i", "type J\npoint 0 1\n" + next_to_i, "0.1666666666666667", 313.6, 261.3},
     {"MSet minibrot root", minibrot, "0.5000000149011616", 333.5, 239.5},
     {"MSet at i at 1e-400", "type M\n" + next_to_i_400, "0.1666666666666667", 313.6, 261.3},
+    {"JSet of c = i at i at 1e-400", "type J\npoint 0 1\n" + next_to_i_400, "0.1666666666666667", 313.6, 261.3},
 };
 
 void write_figure(const ScratchDir& dir, const std::string& window) {
