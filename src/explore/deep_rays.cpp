@@ -33,6 +33,8 @@ constexpr double rest_pixels = 0.0001;
 // Into a root a ray comes to rest where what is left of its way is below
 // this (in pixels).
 constexpr double most_left_pixels = 2.0;
+// A Newton step from a squared error below this ends the solve.
+constexpr double converged_error = 1e-18;
 // Potentials down to 2^-lowest_potential_exp, escape times of a million
 // steps as the deep figures' escape stage takes at most.
 constexpr long lowest_potential_exp = 1L << 20;
@@ -97,6 +99,9 @@ public:
             const std::complex<double> move = e.z * std::complex<double>(e_g, e_a) / e.dm;
             add_scaled(x_, move.real(), -e.d_exp);
             add_scaled(y_, move.imag(), -e.d_exp);
+            // The step from an error this small leaves one far below
+            // anything a pixel shows: no escape more to see it stop improving.
+            if (err < converged_error) return true;
             err_prev = err;
         }
     }
