@@ -34,7 +34,7 @@ constexpr double rest_pixels = 0.0001;
 // this (in pixels).
 constexpr double most_left_pixels = 2.0;
 // A Newton step from a squared error below this ends the solve.
-constexpr double converged_error = 1e-18;
+constexpr double converged_error = 1e-10;
 // Potentials down to 2^-lowest_potential_exp, escape times of a million
 // steps as the deep figures' escape stage takes at most.
 constexpr long lowest_potential_exp = 1L << 20;
