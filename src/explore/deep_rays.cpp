@@ -137,11 +137,15 @@ public:
     }
 
 private:
-    // The angle 2^n t in turns, in [0, 1).
-    double turns(int n) const {
-        uint64_t r = angle_.p;
-        for (int k = 0; k < n; ++k) r = 2 * r % angle_.q;
-        return static_cast<double>(r) / static_cast<double>(angle_.q);
+    // The angle 2^n t in turns, in [0, 1), doubled on from the last n asked
+    // for (the solves ask for n growing a few steps at a time).
+    double turns(int n) {
+        if (n < turns_n_) {
+            turns_n_ = 0;
+            turns_p_ = angle_.p;
+        }
+        for (; turns_n_ < n; ++turns_n_) turns_p_ = 2 * turns_p_ % angle_.q;
+        return static_cast<double>(turns_p_) / static_cast<double>(angle_.q);
     }
 
     // By perturbation where the point's offset from the centre holds it to
@@ -214,6 +218,8 @@ private:
     }
 
     RayAngle angle_;
+    int turns_n_ = 0;  // 2^turns_n_ t is turns_p_ / q turns
+    uint64_t turns_p_ = angle_.p;
     RayOrbits orbits_;
     bool mset_;
     double de_log2_ = -HUGE_VAL;  // log2 of the last distance estimate

@@ -24,9 +24,6 @@ constexpr double wide_below = 0x1p-400;
 // A difference below 2^-400 next to a reference value above 2^-330 is
 // below 2^-70 of it.
 constexpr double linear_above = 0x1p-330;
-// The derivative is kept between 2^-derivative_exp and 2^derivative_exp
-// times 2^d_exp.
-constexpr int derivative_exp = 500;
 // |z|^2 beyond which an orbit escapes in a few steps.
 constexpr double far_out = 1e4;
 // Reference steps added at least when an orbit grows.
@@ -35,31 +32,6 @@ constexpr size_t least_growth = 1024;
 double larger_part(double re, double im) { return std::max(std::fabs(re), std::fabs(im)); }
 
 }  // namespace
-
-// dz <- 2 z dz (+ 1 for the MSet), from the z of before the step, z given
-// as (re + i im) 2^exp.
-void DeepEscape::step_derivative(bool mset, const WideComplex& zw) {
-    constexpr double upper = 0x1p500, lower = 0x1p-500;
-    dm = 2.0 * std::complex<double>(zw.re, zw.im) * dm;
-    d_exp += zw.exp;
-    if (mset) {
-        // Far below 1 the derivative counts for nothing against the 1.
-        if (d_exp < -2 * derivative_exp) {
-            dm = 1.0;
-            d_exp = 0;
-        } else {
-            dm += wide::scaled(1.0, -d_exp);
-        }
-    }
-    const double size = larger_part(dm.real(), dm.imag());
-    if (size > upper) {
-        dm *= lower;
-        d_exp += derivative_exp;
-    } else if (size < lower && size != 0.0) {
-        dm *= upper;
-        d_exp -= derivative_exp;
-    }
-}
 
 RayOrbits::RayOrbits(bool mset, const BigReal& x, const BigReal& y, long bits, bool escapes)
     : mset_(mset), escapes_(escapes), cr_(bits), ci_(bits), centre_(bits), critical_(bits), direct_(deep.bits) {
@@ -113,7 +85,7 @@ bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
     bool dc_at_w = false;
     e = DeepEscape();
     for (;;) {
-        const bool next = has_next(*ref, m);
+        const bool next = static_cast<size_t>(m) + 1 < ref->re.size() || has_next(*ref, m);
         const double zr = ref->re[static_cast<size_t>(m)], zi = ref->im[static_cast<size_t>(m)];
         // A small e far below Z_m: z is Z_m, e^2 counts for nothing, and e
         // steps as 2 Z_m e + dc in the exponent it has.

@@ -8,6 +8,8 @@
 // point from its neighbours, directly in MPFR with the bits it needs.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <complex>
 #include <vector>
 
@@ -28,7 +30,41 @@ struct DeepEscape {
     int d_exp = 0, n = 0;
     bool short_reference = false;
     void step_derivative(bool mset, const WideComplex& z);
+
+private:
+    double one_ = 1.0;  // 1 as the derivative's mantissa, 2^-d_exp
+    int one_exp_ = 0;
 };
+
+// dz <- 2 z dz (+ 1 for the MSet), from the z of before the step, z given
+// as (re + i im) 2^exp. The derivative is kept between 2^-500 and 2^500
+// times 2^d_exp; far below 1 it counts for nothing against the 1.
+inline void DeepEscape::step_derivative(bool mset, const WideComplex& zw) {
+    constexpr int range_exp = 500;
+    constexpr double upper = 0x1p500, lower = 0x1p-500;
+    dm = 2.0 * std::complex<double>(zw.re, zw.im) * dm;
+    d_exp += zw.exp;
+    if (mset) {
+        if (d_exp < -2 * range_exp) {
+            dm = 1.0;
+            d_exp = 0;
+        } else {
+            if (d_exp != one_exp_) {
+                one_ = wide::scaled(1.0, -d_exp);
+                one_exp_ = d_exp;
+            }
+            dm += one_;
+        }
+    }
+    const double size = std::max(std::fabs(dm.real()), std::fabs(dm.imag()));
+    if (size > upper) {
+        dm *= lower;
+        d_exp += range_exp;
+    } else if (size < lower && size != 0.0) {
+        dm *= upper;
+        d_exp -= range_exp;
+    }
+}
 
 class RayOrbits {
 public:
