@@ -105,8 +105,10 @@ bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
             w = WideComplex{ar * w.re - ai * w.im + dc_at_w_re, ar * w.im + ai * w.re + dc_at_w_im, w.exp}
                     .kept_in_range();
             wide = !w.reaches(-400);
-            er = w.real();
-            ei = w.imag();
+            if (!wide) {  // (as doubles e is subnormal while small, and slow)
+                er = w.real();
+                ei = w.imag();
+            }
             ++m;
             ++e.n;
             continue;
@@ -137,8 +139,10 @@ bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
             if (!wide) w = WideComplex::of(er, ei);
             w = (WideComplex::of(ar, ai) + w) * w + dc;
             wide = !w.reaches(-400);
-            er = w.real();
-            ei = w.imag();
+            if (!wide) {
+                er = w.real();
+                ei = w.imag();
+            }
         } else {
             const double u = (ar + er) * er - (ai + ei) * ei + dcr;
             ei = (ar + er) * ei + (ai + ei) * er + dci;
