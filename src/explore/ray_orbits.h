@@ -1,11 +1,13 @@
-// The escape loops of a ray's Newton solves over a deep figure. Near the
-// window, by perturbation: the orbit of the solved-for point as a
-// difference from a reference orbit of the window's exact centre, in
-// doubles, rebased onto the orbit of 0 (for a JSet, the critical orbit)
-// when it comes closer to 0 than its difference is large or the reference
-// ends; the reference orbits grow in MPFR as the solves ask for longer
-// orbits. Far from the window, where a double difference would not tell the
-// point from its neighbours, directly in MPFR with the bits it needs.
+// The escape loops of a ray's Newton solves over a deep figure, by
+// perturbation: the orbit of the solved-for point as a difference from a
+// reference orbit, in doubles (with an exponent of its own while small),
+// rebased onto the orbit of 0 (for a JSet, the critical orbit) when it
+// comes closer to 0 than its difference is large or the reference ends; the
+// reference orbits grow in MPFR as the solves ask for longer orbits. Near
+// the window the reference is the window's exact centre; far from it, where
+// a double difference from the centre would not tell the point from its
+// neighbours, a point of the ray itself. Directly in MPFR where neither
+// serves.
 #pragma once
 
 #include <algorithm>
