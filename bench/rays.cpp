@@ -14,8 +14,8 @@
 //   real axis next to -2, framed at height 2e-400 (its root 4.5 pixels
 //   right of the nucleus at the centre): a descent of some 6000 halvings of
 //   the potential to the window, and 6000 more into the cusp, escapes of
-//   up to 12000 steps (tens of seconds; the goal of under a second is not
-//   met there).
+//   up to 12000 steps (seconds: the goal of under a second is not met
+//   there).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

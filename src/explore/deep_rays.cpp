@@ -33,6 +33,8 @@ constexpr double rest_pixels = 0.0001;
 // Into a root a ray comes to rest where what is left of its way is below
 // this (in pixels).
 constexpr double most_left_pixels = 2.0;
+// A Newton step from a squared error below this ends the solve.
+constexpr double converged_error = 1e-10;
 // Potentials down to 2^-lowest_potential_exp, escape times of a million
 // steps as the deep figures' escape stage takes at most.
 constexpr long lowest_potential_exp = 1L << 20;
@@ -97,6 +99,9 @@ public:
             const std::complex<double> move = e.z * std::complex<double>(e_g, e_a) / e.dm;
             add_scaled(x_, move.real(), -e.d_exp);
             add_scaled(y_, move.imag(), -e.d_exp);
+            // The step from an error this small leaves one far below
+            // anything a pixel shows: no escape more to see it stop improving.
+            if (err < converged_error) return true;
             err_prev = err;
         }
     }
@@ -132,11 +137,15 @@ public:
     }
 
 private:
-    // The angle 2^n t in turns, in [0, 1).
-    double turns(int n) const {
-        uint64_t r = angle_.p;
-        for (int k = 0; k < n; ++k) r = 2 * r % angle_.q;
-        return static_cast<double>(r) / static_cast<double>(angle_.q);
+    // The angle 2^n t in turns, in [0, 1), doubled on from the last n asked
+    // for (the solves ask for n growing a few steps at a time).
+    double turns(int n) {
+        if (n < turns_n_) {
+            turns_n_ = 0;
+            turns_p_ = angle_.p;
+        }
+        for (; turns_n_ < n; ++turns_n_) turns_p_ = 2 * turns_p_ % angle_.q;
+        return static_cast<double>(turns_p_) / static_cast<double>(angle_.q);
     }
 
     // By perturbation where the point's offset from the centre holds it to
@@ -209,6 +218,8 @@ private:
     }
 
     RayAngle angle_;
+    int turns_n_ = 0;  // 2^turns_n_ t is turns_p_ / q turns
+    uint64_t turns_p_ = angle_.p;
     RayOrbits orbits_;
     bool mset_;
     double de_log2_ = -HUGE_VAL;  // log2 of the last distance estimate

@@ -21,9 +21,9 @@ namespace {
 // where it goes. Above 2^-400 both terms of the step are normal doubles,
 // and an offset too small for a double is far below the rounding of e.
 constexpr double wide_below = 0x1p-400;
-// The derivative is kept between 2^-derivative_exp and 2^derivative_exp
-// times 2^d_exp.
-constexpr int derivative_exp = 500;
+// A difference below 2^-400 next to a reference value above 2^-330 is
+// below 2^-70 of it.
+constexpr double linear_above = 0x1p-330;
 // |z|^2 beyond which an orbit escapes in a few steps.
 constexpr double far_out = 1e4;
 // Reference steps added at least when an orbit grows.
@@ -32,31 +32,6 @@ constexpr size_t least_growth = 1024;
 double larger_part(double re, double im) { return std::max(std::fabs(re), std::fabs(im)); }
 
 }  // namespace
-
-// dz <- 2 z dz (+ 1 for the MSet), from the z of before the step, z given
-// as (re + i im) 2^exp.
-void DeepEscape::step_derivative(bool mset, const WideComplex& zw) {
-    constexpr double upper = 0x1p500, lower = 0x1p-500;
-    dm = 2.0 * std::complex<double>(zw.re, zw.im) * dm;
-    d_exp += zw.exp;
-    if (mset) {
-        // Far below 1 the derivative counts for nothing against the 1.
-        if (d_exp < -2 * derivative_exp) {
-            dm = 1.0;
-            d_exp = 0;
-        } else {
-            dm += wide::scaled(1.0, -d_exp);
-        }
-    }
-    const double size = larger_part(dm.real(), dm.imag());
-    if (size > upper) {
-        dm *= lower;
-        d_exp += derivative_exp;
-    } else if (size < lower && size != 0.0) {
-        dm *= upper;
-        d_exp -= derivative_exp;
-    }
-}
 
 RayOrbits::RayOrbits(bool mset, const BigReal& x, const BigReal& y, long bits, bool escapes)
     : mset_(mset), escapes_(escapes), cr_(bits), ci_(bits), centre_(bits), critical_(bits), direct_(deep.bits) {
@@ -105,10 +80,39 @@ bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
     bool wide = start.larger_part() != 0.0 && !start.reaches(-400);
     WideComplex w = start;
     double er = start.real(), ei = start.imag();
+    double dc_at_w_re = 0.0, dc_at_w_im = 0.0;  // dc in the exponent of w
+    int dc_at_w_exp = 0;
+    bool dc_at_w = false;
     e = DeepEscape();
     for (;;) {
-        const bool next = has_next(*ref, m);
+        const bool next = static_cast<size_t>(m) + 1 < ref->re.size() || has_next(*ref, m);
         const double zr = ref->re[static_cast<size_t>(m)], zi = ref->im[static_cast<size_t>(m)];
+        // A small e far below Z_m: z is Z_m, e^2 counts for nothing, and e
+        // steps as 2 Z_m e + dc in the exponent it has.
+        const bool linear = wide && next && larger_part(zr, zi) >= linear_above;
+        if (linear) {
+            e.z = {zr, zi};
+            if (std::norm(e.z) >= ray_escape_radius2) return true;
+            if (e.n == limit) return false;
+            e.step_derivative(mset_, WideComplex{zr, zi, 0});
+            if (!dc_at_w || dc_at_w_exp != w.exp) {
+                dc_at_w_re = wide::scaled(dc.re, dc.exp - w.exp);
+                dc_at_w_im = wide::scaled(dc.im, dc.exp - w.exp);
+                dc_at_w_exp = w.exp;
+                dc_at_w = true;
+            }
+            const double ar = 2.0 * zr, ai = 2.0 * zi;
+            w = WideComplex{ar * w.re - ai * w.im + dc_at_w_re, ar * w.im + ai * w.re + dc_at_w_im, w.exp}
+                    .kept_in_range();
+            wide = !w.reaches(-400);
+            if (!wide) {  // (as doubles e is subnormal while small, and slow)
+                er = w.real();
+                ei = w.imag();
+            }
+            ++m;
+            ++e.n;
+            continue;
+        }
         const WideComplex z = wide ? WideComplex::of(zr, zi) + w : WideComplex{zr + er, zi + ei, 0};
         e.z = {z.real(), z.imag()};
         if (std::norm(e.z) >= ray_escape_radius2) return true;
@@ -135,8 +139,10 @@ bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
             if (!wide) w = WideComplex::of(er, ei);
             w = (WideComplex::of(ar, ai) + w) * w + dc;
             wide = !w.reaches(-400);
-            er = w.real();
-            ei = w.imag();
+            if (!wide) {
+                er = w.real();
+                ei = w.imag();
+            }
         } else {
             const double u = (ar + er) * er - (ai + ei) * ei + dcr;
             ei = (ar + er) * ei + (ai + ei) * er + dci;

@@ -1,13 +1,17 @@
-// The escape loops of a ray's Newton solves over a deep figure. Near the
-// window, by perturbation: the orbit of the solved-for point as a
-// difference from a reference orbit of the window's exact centre, in
-// doubles, rebased onto the orbit of 0 (for a JSet, the critical orbit)
-// when it comes closer to 0 than its difference is large or the reference
-// ends; the reference orbits grow in MPFR as the solves ask for longer
-// orbits. Far from the window, where a double difference would not tell the
-// point from its neighbours, directly in MPFR with the bits it needs.
+// The escape loops of a ray's Newton solves over a deep figure, by
+// perturbation: the orbit of the solved-for point as a difference from a
+// reference orbit, in doubles (with an exponent of its own while small),
+// rebased onto the orbit of 0 (for a JSet, the critical orbit) when it
+// comes closer to 0 than its difference is large or the reference ends; the
+// reference orbits grow in MPFR as the solves ask for longer orbits. Near
+// the window the reference is the window's exact centre; far from it, where
+// a double difference from the centre would not tell the point from its
+// neighbours, a point of the ray itself. Directly in MPFR where neither
+// serves.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <complex>
 #include <vector>
 
@@ -28,7 +32,41 @@ struct DeepEscape {
     int d_exp = 0, n = 0;
     bool short_reference = false;
     void step_derivative(bool mset, const WideComplex& z);
+
+private:
+    double one_ = 1.0;  // 1 as the derivative's mantissa, 2^-d_exp
+    int one_exp_ = 0;
 };
+
+// dz <- 2 z dz (+ 1 for the MSet), from the z of before the step, z given
+// as (re + i im) 2^exp. The derivative is kept between 2^-500 and 2^500
+// times 2^d_exp; far below 1 it counts for nothing against the 1.
+inline void DeepEscape::step_derivative(bool mset, const WideComplex& zw) {
+    constexpr int range_exp = 500;
+    constexpr double upper = 0x1p500, lower = 0x1p-500;
+    dm = 2.0 * std::complex<double>(zw.re, zw.im) * dm;
+    d_exp += zw.exp;
+    if (mset) {
+        if (d_exp < -2 * range_exp) {
+            dm = 1.0;
+            d_exp = 0;
+        } else {
+            if (d_exp != one_exp_) {
+                one_ = wide::scaled(1.0, -d_exp);
+                one_exp_ = d_exp;
+            }
+            dm += one_;
+        }
+    }
+    const double size = std::max(std::fabs(dm.real()), std::fabs(dm.imag()));
+    if (size > upper) {
+        dm *= lower;
+        d_exp += range_exp;
+    } else if (size < lower && size != 0.0) {
+        dm *= upper;
+        d_exp -= range_exp;
+    }
+}
 
 class RayOrbits {
 public:

@@ -35,6 +35,18 @@ const std::string next_to_i =
 // there lie far below the doubles (the parameter ray's reach some 1e-320).
 const std::string next_to_i_400 = "loc 0." + std::string(401, '0') + "123 1." + std::string(401, '0') + "456 1e-400\n";
 const std::string minibrot = "type M\nloc -1.9999999999999868510455399619060482414597321585493 0 4e-28\n";
+// The minibrot of period 659 on the real axis next to -2, at 1e-401 (found
+// by Newton's method in MPFR from the ray of 659/1319), its root 30 pixels
+// right of the centre of a window of height 1e-360: the points of its ray
+// lie below the double range, and their orbits pass next to 0 once a
+// period, where e^2 + dc decides where they go. Column 349.5, row 239.5.
+const std::string minibrot_659 =
+    "type M\nloc "
+    "-1.999991490442409166658017980548609441991201161422249302647067243735207741730677764342264"
+    "308430900870720578491102528130347664055497498144321364924296015056016059349016280829480784"
+    "623133700260683635997031298189767950468230231393025233804469639289367344595191373920023087"
+    "751103037960830971982826087864321372917579438785516660546875662281869489753116462996851101"
+    "3330525886463105777968 0 1e-360\n";
 const LandingCase landing_cases[] = {
     {"MSet at i", "type M\n" + next_to_i, "0.1666666666666667", 313.6, 261.3},
     {"JSet of c = i at i", "type J\npoint 0 1\n" + next_to_i, "0.1666666666666667", 313.6, 261.3},
@@ -79,20 +91,28 @@ Drawn drawn_ray(const ScratchDir& dir, double column0, double row0) {
     return drawn;
 }
 
+void expect_landing(const LandingCase& c) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    write_figure(dir, c.figure);
+    const RunResult run = run_tavix(dir, one_ray(c.angle));
+    ASSERT_EQ(run.status, 0) << run.err;
+    Snapshot form;
+    ASSERT_TRUE(load_snapshot(dir, "form", form));
+    EXPECT_TRUE(shows(form, 10, 9, "Enter Gmin  [default: 0.00000000] >>"));
+    const Drawn drawn = drawn_ray(dir, c.column, c.row);
+    EXPECT_GT(drawn.pixels, 20);    // in from the edge of the window
+    EXPECT_LT(drawn.nearest, 3.0);  // to where it lands
+}
+
 TEST(DeepRays, EndWhereTheyLand) {
-    for (const LandingCase& c : landing_cases) {
-        SCOPED_TRACE(c.name);
-        ScratchDir dir;
-        write_figure(dir, c.figure);
-        const RunResult run = run_tavix(dir, one_ray(c.angle));
-        ASSERT_EQ(run.status, 0) << run.err;
-        Snapshot form;
-        ASSERT_TRUE(load_snapshot(dir, "form", form));
-        EXPECT_TRUE(shows(form, 10, 9, "Enter Gmin  [default: 0.00000000] >>"));
-        const Drawn drawn = drawn_ray(dir, c.column, c.row);
-        EXPECT_GT(drawn.pixels, 20);    // in from the edge of the window
-        EXPECT_LT(drawn.nearest, 3.0);  // to where it lands
-    }
+    for (const LandingCase& c : landing_cases) expect_landing(c);
+}
+
+// A descent of some 2000 halvings of the potential to the window, on its
+// own (it takes a second).
+TEST(DeepRays, EndAtTheRootOfAMinibrotBelowTheDoubleRange) {
+    expect_landing({"MSet minibrot of period 659", minibrot_659, "0.4996209249431387", 349.5, 239.5});
 }
 
 // Enter while the long ray to the root is drawn stops it at the next point;
