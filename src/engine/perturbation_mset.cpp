@@ -2,6 +2,7 @@
 // of the double engine (mset_point.cpp, mset_interior.cpp), with z written
 // as Z_m + e, Z the reference orbit of 0 for the centre c0 and e the
 // difference, and c as c0 + dc.
+#include <algorithm>
 #include <cmath>
 #include <complex>
 
@@ -10,6 +11,7 @@
 #include "engine/perturbation.h"
 #include "engine/perturbation_step.h"
 #include "engine/point_colour.h"
+#include "engine/wide_complex.h"
 
 using complex = std::complex<double>;
 
@@ -95,19 +97,41 @@ int evaluate_interior(const Perturbed& r0, complex dc) {
 }
 
 // Where an escape stage stands: step n, reference step m, the difference e
-// and the derivative dz/dc times dx.
+// and the derivative dz/dc times dx; as wide numbers (e, d) while they are
+// too small for the plain steps (`small`), else as doubles.
 struct EscapeState {
     int n = 0, m = 0;
+    bool small = false;
     double er = 0.0, ei = 0.0, dr = 0.0, di = 0.0;
+    WideComplex e, d;
 };
 
+// The result of a stage that hands the pixel on to another.
+constexpr int handed_on = -1;
+
 // Below the double range (windows deeper than about 1e-290) the difference
-// and the derivative start as numbers too small for a double: they are
-// kept divided by 2^scale_exp until both have grown into the range, then
-// handed to the plain steps in `state`. Returns the radius when the pixel
-// was decided here, else -1. An orbit still this close to the reference
-// after maxiter steps is interior, without a disk.
-int tiny_steps(int col, int row, EscapeState& state) {
+// and the derivative start as numbers too small for a double, and wherever
+// the orbit passes next to 0 later on, the difference (rebased there, z
+// itself) is again too small: its square and dc, which doubles no longer
+// hold, decide where the orbit goes. In these stretches e and the
+// derivative step with an exponent of their own until both have grown
+// above 2^-400; then the plain steps go on. An orbit still this close to
+// the reference after maxiter steps is interior, without a disk.
+constexpr double wide_below = 0x1p-400;
+// Next to a reference value above 2^-330 such a difference is below 2^-70
+// of it.
+constexpr double linear_above = 0x1p-330;
+
+// The same steps with e and the derivative as doubles divided by
+// 2^scale_exp (much faster than wide numbers), for windows whose scale
+// lets doubles hold them up to 2^-400, and differences so held.
+constexpr int lowest_scaled_exp = -1400;
+bool scaled_steps_hold(const EscapeState& state) {
+    const int top = 1000 + deep.scale_exp;  // log2 of the largest value held, with room to spare
+    return deep.scale_exp >= lowest_scaled_exp && state.e.log2_bound() < top && state.d.log2_bound() < top;
+}
+
+int scaled_steps(int col, int row, EscapeState& state) {
     const int scale = deep.scale_exp;
     const double dcr = (col - deep.half_cols) * deep.dx_scaled;
     const double dci = (deep.half_rows - row) * deep.dy_scaled;
@@ -115,10 +139,11 @@ int tiny_steps(int col, int row, EscapeState& state) {
     const double* reference_im = deep.centre.im.data();
     const int last = deep.centre.last();
     const int scheme = fig.color == 6 ? 1 : fig.color;
-    constexpr double in_range = 1e-290;
-    int m = 0;
-    double er = 0.0, ei = 0.0, dr = 0.0, di = 0.0;  // e and dz/dc dx, both over 2^scale
-    for (int n = 0; n < deep.maxiter; ++n) {
+    int m = state.m;
+    // e and dz/dc dx, both over 2^scale
+    double er = wide::scaled(state.e.re, state.e.exp - scale), ei = wide::scaled(state.e.im, state.e.exp - scale);
+    double dr = wide::scaled(state.d.re, state.d.exp - scale), di = wide::scaled(state.d.im, state.d.exp - scale);
+    for (int n = state.n; n < deep.maxiter; ++n) {
         double x = reference_re[m] + deep.scale.times(er);
         double y = reference_im[m] + deep.scale.times(ei);
         const double t = 2.0 * (x * dr - y * di) + deep.dx_scaled;
@@ -142,19 +167,61 @@ int tiny_steps(int col, int row, EscapeState& state) {
             ei += std::ldexp(reference_im[m], -scale);
             m = 0;
         }
-        const double e_size = std::fabs(e_re) + std::fabs(e_im);
-        const double d_size = std::fabs(d_re) + std::fabs(d_im);
-        if (e_size > in_range && d_size > in_range) {
-            state = {n + 1, m, deep.scale.times(er), deep.scale.times(ei), d_re, d_im};
-            return -1;
+        const double e_size = std::max(std::fabs(e_re), std::fabs(e_im));
+        const double d_size = std::max(std::fabs(d_re), std::fabs(d_im));
+        if (e_size >= wide_below && d_size >= wide_below) {
+            state = {n + 1, m, false, e_re, e_im, d_re, d_im, {}, {}};
+            return handed_on;
         }
     }
     set_point_colour(colour_interior);
     return 0;
 }
 
-// The steps of the escape stage from `state` on, and the interior stage.
-int plain_steps(int col, int row, EscapeState state) {
+// The steps of such a stretch in wide numbers, for any window.
+int wide_steps(int col, int row, EscapeState& state) {
+    const WideComplex dc = WideComplex::of((col - deep.half_cols) * deep.dx_scaled,
+                                           (deep.half_rows - row) * deep.dy_scaled, deep.scale_exp);
+    const WideComplex dx = WideComplex::of(deep.dx_scaled, 0.0, deep.scale_exp);
+    const double* reference_re = deep.centre.re.data();
+    const double* reference_im = deep.centre.im.data();
+    const int last = deep.centre.last();
+    const int scheme = fig.color == 6 ? 1 : fig.color;
+    int m = state.m;
+    WideComplex e = state.e, d = state.d;
+    for (int n = state.n; n < deep.maxiter; ++n) {
+        const double zr = reference_re[m], zi = reference_im[m];
+        if (std::fabs(zr) + std::fabs(zi) >= linear_above) {
+            // e far below Z_m: z is Z_m, and e^2 counts for nothing.
+            d = d.times(2.0 * zr, 2.0 * zi) + dx;
+            e = e.times(2.0 * zr, 2.0 * zi) + dc;
+        } else {
+            const WideComplex reference = WideComplex::of(zr, zi);
+            d = (reference + e).doubled() * d + dx;  // dz <- 2 z dz + dx
+            e = (reference.doubled() + e) * e + dc;  // e <- (2 Z_m + e) e + dc
+        }
+        ++m;
+        const WideComplex z = WideComplex::of(reference_re[m], reference_im[m]) + e;
+        const double x = z.real(), y = z.imag();
+        const int radius = decide_step(x * x + y * y, y, d.norm(), n, scheme, true);
+        if (radius >= 0) return radius;
+        if (m == last || smaller(z, e)) {  // rebase onto the orbit of 0
+            e = z;
+            m = 0;
+        }
+        if (e.reaches(-400) && d.reaches(-400)) {
+            state = {n + 1, m, false, e.real(), e.imag(), d.real(), d.imag(), {}, {}};
+            return handed_on;
+        }
+    }
+    set_point_colour(colour_interior);
+    return 0;
+}
+
+// The steps of the escape stage from `state` on, and the interior stage;
+// below the double range, a pass next to 0 hands the pixel back to the
+// steps of small differences.
+int plain_steps(int col, int row, EscapeState& state) {
     const complex dc = pixel_offset(col, row);
     const double dcr = dc.real(), dci = dc.imag(), dx = deep.dx_px;
     const double* reference_re = deep.centre.re.data();
@@ -162,6 +229,7 @@ int plain_steps(int col, int row, EscapeState state) {
     const int last = deep.centre.last();
     const int maxiter = deep.maxiter;
     const int scheme = fig.color == 6 ? 1 : fig.color;  // scheme 6 paints the outside as 1
+    const bool below_doubles = deep.scale_exp != 0;
     int m = state.m;
     double er = state.er, ei = state.ei;  // the difference e
     double x = reference_re[m] + er, y = reference_im[m] + ei;  // z = Z_m + e
@@ -186,6 +254,10 @@ int plain_steps(int col, int row, EscapeState state) {
             er = x;
             ei = y;
             m = 0;
+            if (below_doubles && std::fabs(er) < wide_below && std::fabs(ei) < wide_below) {
+                state = {n + 1, m, true, 0.0, 0.0, 0.0, 0.0, WideComplex::of(er, ei), WideComplex::of(dr, di)};
+                return handed_on;
+            }
         }
     }
     Perturbed settled;
@@ -198,9 +270,11 @@ int plain_steps(int col, int row, EscapeState state) {
 
 int evaluate_mset_point_deep(int col, int row) {
     EscapeState state;
-    if (deep.scale_exp != 0) {
-        const int radius = tiny_steps(col, row, state);
-        if (radius >= 0) return radius;
+    state.small = deep.scale_exp != 0;  // e and dz start at 0
+    for (;;) {
+        const int radius = !state.small                 ? plain_steps(col, row, state)
+                           : scaled_steps_hold(state) ? scaled_steps(col, row, state)
+                                                      : wide_steps(col, row, state);
+        if (radius != handed_on) return radius;
     }
-    return plain_steps(col, row, state);
 }

@@ -1,7 +1,7 @@
 // The deep engines against direct evaluation of every pixel in MPFR, on
 // small windows around minibrot nuclei (found by Newton's method in high
 // precision) and Misiurewicz points, at depths 1e-20, 1e-60, 1e-300 and,
-// beyond the double range, 1e-400.
+// beyond the double range, 1e-400 and 1e-1000.
 // Pixels whose value lies within a tolerance of a band edge, the boundary
 // threshold or the derivative limit may differ; their share is reported.
 #include <cmath>
@@ -53,6 +53,12 @@ const Nucleus nucleus_401{401,
     "9999999999999999999999999999999999999999999999999999999999999999589285501426060276090443"
     "1194530624021532769538336029899846141475070116986890211554428872991302517437811358233560"
     "934883705261724896708403969505261066281748012737784179995534945893832466386471217952722"};
+
+// The nucleus of the minibrot of period 659 on the real axis next to -2,
+// about 2e-402 wide, found by Newton's method in MPFR: its orbits pass next
+// to 0 once a period, where differences fall below the double range again.
+const char* const nucleus_659 =
+    "-1.999991490442409166658017980548609441991201161422249302647067243735207741730677764342264308430900870720578491102528130347664055497498144321364924296015056016059349016280829480784623133700260683635997031298189767950468230231393025233804469639289367344595191373920023087751103037960830971982826087864321372917579438785516660546875662281869489753116462996851101332989990837233895480720500338902231425033499683704516334290381728483027";
 
 // (1 - i) / sqrt(2) to 430 digits, a root of z^2 + i: a preimage of the
 // critical point 0 of the JSet of i, 1e-430 from the exact one.
@@ -240,6 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         DeepCase{"minibrot_1e300", 'M', nucleus_401.x, nucleus_401.y, "1e-300", 16, 1200},
         DeepCase{"misiurewicz_i_1e300", 'M', "0", "1", "1e-300", 16, 1200},
         DeepCase{"misiurewicz_i_1e400", 'M', "0", "1", "1e-400", 16, 1500},
+        DeepCase{"minibrot_1e401", 'M', nucleus_659, "0", "1e-401", 16, 20000},
+        DeepCase{"misiurewicz_i_1e1000", 'M', "0", "1", "1e-1000", 16, 4000},
         DeepCase{"misiurewicz_i_1e60", 'M', "0", "1", "1e-60", 64, 1000},
         DeepCase{"misiurewicz_minus_2_1e20", 'M', "-2", "0", "1e-20", 64, 400},
         DeepCase{"jset_critical_point_1e60", 'J', "0", "0", "1e-60", 64, 1000},
