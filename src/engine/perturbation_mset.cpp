@@ -133,6 +133,7 @@ bool scaled_steps_hold(const EscapeState& state) {
 
 int scaled_steps(int col, int row, EscapeState& state) {
     const int scale = deep.scale_exp;
+    const PowerOfTwo unscale = deep.scale;
     const double dcr = (col - deep.half_cols) * deep.dx_scaled;
     const double dci = (deep.half_rows - row) * deep.dy_scaled;
     const double* reference_re = deep.centre.re.data();
@@ -140,32 +141,32 @@ int scaled_steps(int col, int row, EscapeState& state) {
     const int last = deep.centre.last();
     const int scheme = fig.color == 6 ? 1 : fig.color;
     int m = state.m;
-    // e and dz/dc dx, both over 2^scale
+    // e and dz/dc dx, both over 2^scale, and e as it is
     double er = wide::scaled(state.e.re, state.e.exp - scale), ei = wide::scaled(state.e.im, state.e.exp - scale);
     double dr = wide::scaled(state.d.re, state.d.exp - scale), di = wide::scaled(state.d.im, state.d.exp - scale);
+    double e_re = unscale.times(er), e_im = unscale.times(ei);
     for (int n = state.n; n < deep.maxiter; ++n) {
-        double x = reference_re[m] + deep.scale.times(er);
-        double y = reference_im[m] + deep.scale.times(ei);
+        const double x = reference_re[m] + e_re, y = reference_im[m] + e_im;
         const double t = 2.0 * (x * dr - y * di) + deep.dx_scaled;
         di = 2.0 * (x * di + y * dr);
         dr = t;
-        const double ar = 2.0 * reference_re[m] + deep.scale.times(er);
-        const double ai = 2.0 * reference_im[m] + deep.scale.times(ei);
+        const double ar = 2.0 * reference_re[m] + e_re, ai = 2.0 * reference_im[m] + e_im;
         const double u = ar * er - ai * ei + dcr;
         ei = ar * ei + ai * er + dci;
         er = u;
         ++m;
-        const double e_re = deep.scale.times(er), e_im = deep.scale.times(ei);
-        x = reference_re[m] + e_re;
-        y = reference_im[m] + e_im;
-        const double d_re = deep.scale.times(dr), d_im = deep.scale.times(di);
-        const double e = x * x + y * y;
-        const int radius = decide_step(e, y, d_re * d_re + d_im * d_im, n, scheme, true);
+        e_re = unscale.times(er);
+        e_im = unscale.times(ei);
+        const double zr = reference_re[m] + e_re, zi = reference_im[m] + e_im;
+        const double d_re = unscale.times(dr), d_im = unscale.times(di);
+        const int radius = decide_step(zr * zr + zi * zi, zi, d_re * d_re + d_im * d_im, n, scheme, true);
         if (radius >= 0) return radius;
         if (m == last) {  // rebase onto the orbit of 0: e / 2^scale becomes z / 2^scale
             er += std::ldexp(reference_re[m], -scale);
             ei += std::ldexp(reference_im[m], -scale);
             m = 0;
+            e_re = unscale.times(er);
+            e_im = unscale.times(ei);
         }
         const double e_size = std::max(std::fabs(e_re), std::fabs(e_im));
         const double d_size = std::max(std::fabs(d_re), std::fabs(d_im));
