@@ -126,8 +126,9 @@ constexpr double linear_above = 0x1p-330;
 // 2^scale_exp (much faster than wide numbers), for windows whose scale
 // lets doubles hold them up to 2^-400, and differences so held.
 constexpr int lowest_scaled_exp = -1400;
+constexpr double scaled_limit = 0x1p1000;
 bool scaled_steps_hold(const EscapeState& state) {
-    const int top = 1000 + deep.scale_exp;  // log2 of the largest value held, with room to spare
+    const int top = 990 + deep.scale_exp;  // log2 of the largest value held, with room to spare
     return deep.scale_exp >= lowest_scaled_exp && state.e.log2_bound() < top && state.d.log2_bound() < top;
 }
 
@@ -170,9 +171,19 @@ int scaled_steps(int col, int row, EscapeState& state) {
         }
         const double e_size = std::max(std::fabs(e_re), std::fabs(e_im));
         const double d_size = std::max(std::fabs(d_re), std::fabs(d_im));
-        if (e_size >= wide_below && d_size >= wide_below) {
-            state = {n + 1, m, false, e_re, e_im, d_re, d_im, {}, {}};
-            return handed_on;
+        if (e_size >= wide_below || d_size >= wide_below) {
+            if (e_size >= wide_below && d_size >= wide_below) {
+                state = {n + 1, m, false, e_re, e_im, d_re, d_im, {}, {}};
+                return handed_on;
+            }
+            // One has grown while the other lags: wide numbers before the
+            // scaled one leaves the doubles.
+            if (std::max(std::fabs(er), std::fabs(ei)) > scaled_limit ||
+                std::max(std::fabs(dr), std::fabs(di)) > scaled_limit) {
+                state = {n + 1, m, true, 0.0, 0.0, 0.0, 0.0, WideComplex::of(er, ei, scale),
+                         WideComplex::of(dr, di, scale)};
+                return handed_on;
+            }
         }
     }
     set_point_colour(colour_interior);
@@ -192,7 +203,7 @@ int wide_steps(int col, int row, EscapeState& state) {
     WideComplex e = state.e, d = state.d;
     for (int n = state.n; n < deep.maxiter; ++n) {
         const double zr = reference_re[m], zi = reference_im[m];
-        if (std::fabs(zr) + std::fabs(zi) >= linear_above) {
+        if (std::fabs(zr) + std::fabs(zi) >= linear_above && !e.reaches(-400)) {
             // e far below Z_m: z is Z_m, and e^2 counts for nothing.
             d = d.times(2.0 * zr, 2.0 * zi) + dx;
             e = e.times(2.0 * zr, 2.0 * zi) + dc;
