@@ -97,12 +97,11 @@ int evaluate_interior(const Perturbed& r0, complex dc) {
 }
 
 // Where an escape stage stands: step n, reference step m, the difference e
-// and the derivative dz/dc times dx; as wide numbers (e, d) while they are
-// too small for the plain steps (`small`), else as doubles.
+// and the derivative dz/dc times dx, and whether they are too small for the
+// plain steps.
 struct EscapeState {
     int n = 0, m = 0;
     bool small = false;
-    double er = 0.0, ei = 0.0, dr = 0.0, di = 0.0;
     WideComplex e, d;
 };
 
@@ -173,15 +172,14 @@ int scaled_steps(int col, int row, EscapeState& state) {
         const double d_size = std::max(std::fabs(d_re), std::fabs(d_im));
         if (e_size >= wide_below || d_size >= wide_below) {
             if (e_size >= wide_below && d_size >= wide_below) {
-                state = {n + 1, m, false, e_re, e_im, d_re, d_im, {}, {}};
+                state = {n + 1, m, false, WideComplex::of(e_re, e_im), WideComplex::of(d_re, d_im)};
                 return handed_on;
             }
             // One has grown while the other lags: wide numbers before the
             // scaled one leaves the doubles.
             if (std::max(std::fabs(er), std::fabs(ei)) > scaled_limit ||
                 std::max(std::fabs(dr), std::fabs(di)) > scaled_limit) {
-                state = {n + 1, m, true, 0.0, 0.0, 0.0, 0.0, WideComplex::of(er, ei, scale),
-                         WideComplex::of(dr, di, scale)};
+                state = {n + 1, m, true, WideComplex::of(er, ei, scale), WideComplex::of(dr, di, scale)};
                 return handed_on;
             }
         }
@@ -222,7 +220,7 @@ int wide_steps(int col, int row, EscapeState& state) {
             m = 0;
         }
         if (e.reaches(-400) && d.reaches(-400)) {
-            state = {n + 1, m, false, e.real(), e.imag(), d.real(), d.imag(), {}, {}};
+            state = {n + 1, m, false, e, d};
             return handed_on;
         }
     }
@@ -243,9 +241,9 @@ int plain_steps(int col, int row, EscapeState& state) {
     const int scheme = fig.color == 6 ? 1 : fig.color;  // scheme 6 paints the outside as 1
     const bool below_doubles = deep.scale_exp != 0;
     int m = state.m;
-    double er = state.er, ei = state.ei;  // the difference e
+    double er = state.e.real(), ei = state.e.imag();  // the difference e
     double x = reference_re[m] + er, y = reference_im[m] + ei;  // z = Z_m + e
-    double dr = state.dr, di = state.di;  // dz/dc times dx
+    double dr = state.d.real(), di = state.d.imag();  // dz/dc times dx
     for (int n = state.n; n < maxiter; ++n) {
         // dz <- 2 z dz + dx from the z of before the step.
         const double t = 2.0 * (x * dr - y * di) + dx;
@@ -267,7 +265,7 @@ int plain_steps(int col, int row, EscapeState& state) {
             ei = y;
             m = 0;
             if (below_doubles && std::fabs(er) < wide_below && std::fabs(ei) < wide_below) {
-                state = {n + 1, m, true, 0.0, 0.0, 0.0, 0.0, WideComplex::of(er, ei), WideComplex::of(dr, di)};
+                state = {n + 1, m, true, WideComplex::of(er, ei), WideComplex::of(dr, di)};
                 return handed_on;
             }
         }
