@@ -34,16 +34,20 @@ RowEnd poll_keyboard() {
     return RowEnd::go_on;
 }
 
+int next_uncomputed(int row, int col, int last_col) {
+    // memchr, many pixels a step: on a large figure nearly every pixel is
+    // painted by the time the scan passes.
+    if (col > last_col) return col;
+    const uint8_t* pixels = gfx::screen.pixels + static_cast<size_t>(row) * gfx::screen.width_px;
+    const void* zero = std::memchr(pixels + col, 0, static_cast<size_t>(last_col - col + 1));
+    return zero ? static_cast<int>(static_cast<const uint8_t*>(zero) - pixels) : last_col + 1;
+}
+
 void fill_span(int row, int first_col, int last_col, PixelFill fill) {
     if (row < 0 || row >= gfx::screen.height_px) return;
-    // The next pixel at colour 0 found by memchr, many pixels a step: on a
-    // large figure nearly every pixel is painted by the time the scan passes.
-    const uint8_t* pixels = gfx::screen.pixels + static_cast<size_t>(row) * gfx::screen.width_px;
     last_col = std::min(last_col, gfx::screen.width_px - 1);
-    for (int col = std::max(first_col, 0); col <= last_col; ++col) {
-        const void* zero = std::memchr(pixels + col, 0, static_cast<size_t>(last_col - col + 1));
-        if (!zero) return;
-        col = static_cast<int>(static_cast<const uint8_t*>(zero) - pixels);
+    for (int col = next_uncomputed(row, std::max(first_col, 0), last_col); col <= last_col;
+         col = next_uncomputed(row, col + 1, last_col)) {
         look_ahead_scan_at(row, col);
         fill(col, row);
     }

@@ -18,6 +18,10 @@ RowEnd poll_keyboard();
 // `fill`, left to right.
 void fill_span(int row, int first_col, int last_col, PixelFill fill);
 
+// The first column from `col` to `last_col` of `row` still at colour 0, or
+// last_col + 1 when there is none. Columns within the screen.
+int next_uncomputed(int row, int col, int last_col);
+
 // fill_span for rows first_row..last_row, top to bottom, with a keyboard
 // poll after every row. Returns at once when a key stops or abandons.
 RowEnd fill_rows(int first_row, int last_row, int first_col, int last_col, PixelFill fill);

@@ -1,12 +1,12 @@
 #include "engine/scan_batch.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/figure_state.h"
 #include "engine/look_ahead.h"
 #include "engine/mset.h"
 #include "engine/point_colour.h"
+#include "engine/render_plan.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -45,14 +45,12 @@ int evaluate_from_batch(int col, int row) {
 // The next pixels at colour 0 of `row` from column `col` on, at most
 // batch_size; the column after the last one taken.
 int gather(Batch& batch, int row, int col) {
-    const uint8_t* pixels = gfx::screen.pixels + static_cast<size_t>(row) * gfx::screen.width_px;
     const int last_col = std::min(fig.maxx, gfx::screen.width_px - 1);
     batch.row = row;
     batch.count = 0;
-    while (batch.count < batch_size && col <= last_col) {
-        const void* zero = std::memchr(pixels + col, 0, static_cast<size_t>(last_col - col + 1));
-        if (!zero) return last_col + 1;
-        col = static_cast<int>(static_cast<const uint8_t*>(zero) - pixels);
+    while (batch.count < batch_size) {
+        col = next_uncomputed(row, col, last_col);
+        if (col > last_col) break;
         batch.cols[batch.count++] = col++;
     }
     return col;
