@@ -116,10 +116,9 @@ constexpr int handed_on = -1;
 // derivative step with an exponent of their own until both have grown
 // above 2^-400; then the plain steps go on. An orbit still this close to
 // the reference after maxiter steps is interior, without a disk.
-constexpr double wide_below = 0x1p-400;
-// Next to a reference value above 2^-330 such a difference is below 2^-70
-// of it.
-constexpr double linear_above = 0x1p-330;
+using wide::linear_above;
+using wide::wide_below;
+using wide::wide_below_exp;
 
 // The same steps with e and the derivative as doubles divided by
 // 2^scale_exp (much faster than wide numbers), for windows whose scale
@@ -201,7 +200,7 @@ int wide_steps(int col, int row, EscapeState& state) {
     WideComplex e = state.e, d = state.d;
     for (int n = state.n; n < deep.maxiter; ++n) {
         const double zr = reference_re[m], zi = reference_im[m];
-        if (std::fabs(zr) + std::fabs(zi) >= linear_above && !e.reaches(-400)) {
+        if (std::fabs(zr) + std::fabs(zi) >= linear_above && !e.reaches(wide_below_exp)) {
             // e far below Z_m: z is Z_m, and e^2 counts for nothing.
             d = d.times(2.0 * zr, 2.0 * zi) + dx;
             e = e.times(2.0 * zr, 2.0 * zi) + dc;
@@ -219,7 +218,7 @@ int wide_steps(int col, int row, EscapeState& state) {
             e = z;
             m = 0;
         }
-        if (e.reaches(-400) && d.reaches(-400)) {
+        if (e.reaches(wide_below_exp) && d.reaches(wide_below_exp)) {
             state = {n + 1, m, false, e, d};
             return handed_on;
         }

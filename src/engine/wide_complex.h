@@ -18,6 +18,16 @@ constexpr double upper = 0x1p400, lower = 0x1p-400;
 // critical point squares its difference again and again.
 constexpr int lowest_exp = -(1 << 24);
 
+// A perturbed difference below 2^wide_below_exp steps in wide numbers: its
+// square or its product with the point's offset would otherwise leave the
+// doubles, and where the orbit passes next to 0, e^2 + dc decides where it
+// goes. Above it both terms of a step are normal doubles.
+constexpr int wide_below_exp = -400;
+constexpr double wide_below = 0x1p-400;
+// Such a difference next to a reference value above linear_above is below
+// 2^-70 of it: its square counts for nothing, and it steps linearly.
+constexpr double linear_above = 0x1p-330;
+
 // 2^k for -1022 <= k <= 1023, built from its bits.
 inline double power_of_two(int k) {
     const uint64_t bits = static_cast<uint64_t>(k + 1023) << 52;

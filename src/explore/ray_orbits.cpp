@@ -15,15 +15,11 @@
 
 namespace {
 
-// A difference or a factor below 2^-400 steps in wide numbers: its square
-// or its product with the offset of the point (c - c0) would otherwise
-// leave the doubles, and where the orbit passes next to 0, e^2 + dc decides
-// where it goes. Above 2^-400 both terms of the step are normal doubles,
-// and an offset too small for a double is far below the rounding of e.
-constexpr double wide_below = 0x1p-400;
-// A difference below 2^-400 next to a reference value above 2^-330 is
-// below 2^-70 of it.
-constexpr double linear_above = 0x1p-330;
+// A difference or a factor below wide::wide_below steps in wide numbers;
+// above it an offset too small for a double is far below the rounding of e.
+using wide::linear_above;
+using wide::wide_below;
+using wide::wide_below_exp;
 // |z|^2 beyond which an orbit escapes in a few steps.
 constexpr double far_out = 1e4;
 // Reference steps added at least when an orbit grows.
@@ -77,7 +73,7 @@ bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
     const WideComplex dc = mset_ ? start : WideComplex{};
     const double dcr = dc.real(), dci = dc.imag();  // 0 where too small to count
     // The difference e: as doubles (er, ei) or, while it is small, wide (w).
-    bool wide = start.larger_part() != 0.0 && !start.reaches(-400);
+    bool wide = start.larger_part() != 0.0 && !start.reaches(wide_below_exp);
     WideComplex w = start;
     double er = start.real(), ei = start.imag();
     double dc_at_w_re = 0.0, dc_at_w_im = 0.0;  // dc in the exponent of w
@@ -104,7 +100,7 @@ bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
             const double ar = 2.0 * zr, ai = 2.0 * zi;
             w = WideComplex{ar * w.re - ai * w.im + dc_at_w_re, ar * w.im + ai * w.re + dc_at_w_im, w.exp}
                     .kept_in_range();
-            wide = !w.reaches(-400);
+            wide = !w.reaches(wide_below_exp);
             if (!wide) {  // (as doubles e is subnormal while small, and slow)
                 er = w.real();
                 ei = w.imag();
@@ -138,7 +134,7 @@ bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
         if (wide || larger_part(er, ei) < wide_below || larger_part(ar + er, ai + ei) < wide_below) {
             if (!wide) w = WideComplex::of(er, ei);
             w = (WideComplex::of(ar, ai) + w) * w + dc;
-            wide = !w.reaches(-400);
+            wide = !w.reaches(wide_below_exp);
             if (!wide) {
                 er = w.real();
                 ei = w.imag();
