@@ -17,7 +17,7 @@
 
 #include "batch/batch.h"
 #include "files/command_file.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 
 #include <ctime>
 
-#include "engine/deep_window.h"
-#include "engine/exact_figure.h"
-#include "engine/figure_state.h"
-#include "engine/jset.h"
-#include "engine/mset.h"
-#include "engine/perturbation.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "engine/deep/deep_window.h"
+#include "engine/deep/perturbation.h"
+#include "engine/figure/exact_figure.h"
+#include "engine/figure/figure_state.h"
+#include "engine/points/jset.h"
+#include "engine/points/mset.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 
 namespace {
 

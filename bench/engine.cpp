@@ -15,13 +15,14 @@
 #include <cstring>
 #include <new>
 
-#include "engine/disk_fill.h"
-#include "engine/figure_state.h"
-#include "engine/jset.h"
-#include "engine/mset.h"
-#include "engine/window_shift.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "engine/figure/figure_state.h"
+#include "engine/figure/window_shift.h"
+#include "engine/fill/disk_fill.h"
+#include "engine/points/jset.h"
+#include "engine/points/mset.h"
+#include "engine/render/renderers.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 
 // Every allocation of the process is counted, to show that a computation
 // makes none per pixel or per row.

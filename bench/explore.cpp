@@ -11,13 +11,14 @@
 #include <chrono>
 #include <string>
 
-#include "engine/figure_state.h"
-#include "engine/mset.h"
+#include "engine/figure/figure_state.h"
+#include "engine/points/mset.h"
+#include "engine/render/renderers.h"
 #include "explore/figure_screen.h"
 #include "explore/measure.h"
 #include "explore/zoom_box.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 
 namespace {

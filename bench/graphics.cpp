@@ -14,8 +14,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 #include "wall_clock.h"
 
 namespace {

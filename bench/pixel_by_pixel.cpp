@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/figure_state.h"
-#include "engine/jset.h"
-#include "engine/mset.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "engine/figure/figure_state.h"
+#include "engine/points/jset.h"
+#include "engine/points/mset.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 
 int main(int argc, char** argv) {
     if (argc != 6 && argc != 8) {

@@ -21,10 +21,10 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/host.h"
-#include "platform/window_presenter.h"
-#include "platform/window_state.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
+#include "platform/present/window_presenter.h"
+#include "platform/present/window_state.h"
 
 namespace {
 

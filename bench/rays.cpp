@@ -23,12 +23,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/deep_window.h"
-#include "engine/exact_figure.h"
-#include "engine/figure_state.h"
+#include "engine/deep/deep_window.h"
+#include "engine/figure/exact_figure.h"
+#include "engine/figure/figure_state.h"
 #include "explore/rays.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 
 namespace {

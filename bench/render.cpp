@@ -16,9 +16,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/disk_fill.h"
-#include "engine/figure_state.h"
-#include "platform/host.h"
+#include "engine/figure/figure_state.h"
+#include "engine/fill/disk_fill.h"
+#include "platform/host/host.h"
 #include "poster/poster_plan.h"
 
 namespace {

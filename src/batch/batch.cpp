@@ -2,18 +2,19 @@
 #include <cstring>
 
 #include "batch/batch.h"
-#include "engine/figure_state.h"
-#include "engine/jset.h"
-#include "engine/mset.h"
-#include "engine/period.h"
+#include "engine/figure/figure_state.h"
+#include "engine/points/jset.h"
+#include "engine/points/mset.h"
+#include "engine/points/period.h"
+#include "engine/render/renderers.h"
 #include "explore/figure_screen.h"
 #include "explore/save.h"
 #include "files/command_file.h"
 #include "palette/palette.h"
-#include "platform/console.h"
-#include "platform/file_names.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/dos/file_names.h"
+#include "platform/host/console.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 
 namespace {

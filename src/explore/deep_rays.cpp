@@ -12,11 +12,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/big_real.h"
-#include "engine/deep_window.h"
-#include "engine/figure_state.h"
-#include "explore/ray_potential.h"
+#include "engine/deep/deep_window.h"
+#include "engine/figure/figure_state.h"
+#include "engine/numbers/big_real.h"
 #include "explore/ray_orbits.h"
+#include "explore/ray_potential.h"
 #include "explore/rays.h"
 
 namespace {

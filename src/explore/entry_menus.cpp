@@ -1,13 +1,13 @@
 // The colouring-scheme and palette menus of the parameter entry screens.
 #include "explore/entry_menus.h"
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "explore/parameter_entry.h"
 #include "palette/palette.h"
-#include "platform/console.h"
-#include "platform/file_names.h"
-#include "platform/keyboard.h"
-#include "platform/pointer.h"
+#include "platform/dos/file_names.h"
+#include "platform/dos/pointer.h"
+#include "platform/host/console.h"
+#include "platform/host/keyboard.h"
 #include "screen/screen.h"
 
 const char* const scheme_names[6] = {

@@ -5,10 +5,11 @@
 
 #include <cstdio>
 
-#include "engine/deep_window.h"
-#include "engine/figure_state.h"
-#include "engine/jset.h"
-#include "engine/mset.h"
+#include "engine/deep/deep_window.h"
+#include "engine/figure/figure_state.h"
+#include "engine/points/jset.h"
+#include "engine/points/mset.h"
+#include "engine/render/renderers.h"
 #include "explore/measure.h"
 #include "explore/rays.h"
 #include "explore/review.h"
@@ -16,9 +17,9 @@
 #include "explore/short_real.h"
 #include "explore/zoom_box.h"
 #include "palette/palette.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/pointer.h"
+#include "platform/dos/pointer.h"
+#include "platform/host/console.h"
+#include "platform/host/keyboard.h"
 #include "screen/menu_box.h"
 #include "screen/screen.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/graphics.h"
+#include "platform/kit/graphics.h"
 
 // A rectangle of the screen in pixels, corners included.
 struct ScreenRect {

@@ -9,17 +9,17 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/deep_period.h"
-#include "engine/deep_window.h"
-#include "engine/figure_state.h"
-#include "engine/period.h"
+#include "engine/deep/deep_period.h"
+#include "engine/deep/deep_window.h"
+#include "engine/figure/figure_state.h"
+#include "engine/points/period.h"
 #include "explore/figure_screen.h"
 #include "explore/image_block.h"
 #include "explore/measure_keys.h"
 #include "explore/review.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/host/console.h"
+#include "platform/host/keyboard.h"
+#include "platform/kit/graphics.h"
 #include "screen/menu_box.h"
 #include "screen/screen.h"
 

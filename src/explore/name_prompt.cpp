@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "explore/save.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/timer.h"
+#include "platform/host/console.h"
+#include "platform/host/keyboard.h"
+#include "platform/host/timer.h"
+#include "platform/kit/graphics.h"
 #include "screen/menu_box.h"
 #include "screen/screen.h"
 

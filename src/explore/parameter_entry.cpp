@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-#include "engine/figure_state.h"
-#include "engine/period.h"
+#include "engine/figure/figure_state.h"
+#include "engine/points/period.h"
 #include "explore/entry_menus.h"
 #include "explore/figure_screen.h"
 #include "palette/palette.h"

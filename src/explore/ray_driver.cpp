@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "explore/rays.h"
-#include "platform/graphics.h"
+#include "platform/kit/graphics.h"
 
 namespace {
 

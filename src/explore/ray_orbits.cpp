@@ -8,9 +8,9 @@
 
 #include <cmath>
 
-#include "engine/deep_window.h"
-#include "engine/exact_figure.h"
-#include "engine/wide_complex.h"
+#include "engine/deep/deep_window.h"
+#include "engine/figure/exact_figure.h"
+#include "engine/numbers/wide_complex.h"
 #include "explore/rays.h"
 
 namespace {

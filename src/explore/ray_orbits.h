@@ -15,8 +15,8 @@
 #include <complex>
 #include <vector>
 
-#include "engine/big_real.h"
-#include "engine/wide_complex.h"
+#include "engine/numbers/big_real.h"
+#include "engine/numbers/wide_complex.h"
 
 // The point minus the exact centre: (re + i im) 2^exp, |re|, |im| <= 1.
 struct RayOffset {

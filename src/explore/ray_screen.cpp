@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "engine/deep_window.h"
-#include "engine/figure_state.h"
+#include "engine/deep/deep_window.h"
+#include "engine/figure/figure_state.h"
 #include "explore/figure_screen.h"
 #include "explore/rays.h"
 #include "palette/palette.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/host/console.h"
+#include "platform/host/keyboard.h"
+#include "platform/kit/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/screen.h"
 

@@ -4,9 +4,9 @@
 // z_n (eG + i eA) / (dz_n / dpoint).
 #include <cmath>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "explore/rays.h"
-#include "platform/console.h"
+#include "platform/host/console.h"
 
 int16_t ray_failed = 0;
 ray_point jset_coef[jset_degree];

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "engine/deep_window.h"
-#include "engine/figure_state.h"
-#include "engine/period.h"
+#include "engine/deep/deep_window.h"
+#include "engine/figure/figure_state.h"
+#include "engine/points/period.h"
 #include "explore/short_real.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/host/keyboard.h"
+#include "platform/kit/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/screen.h"
 

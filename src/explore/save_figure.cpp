@@ -5,14 +5,14 @@
 #include <new>
 #include <string>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "explore/figure_screen.h"
 #include "explore/save.h"
 #include "files/figure_extension.h"
 #include "files/figure_file.h"
-#include "platform/dosfs.h"
-#include "platform/graphics.h"
-#include "platform/pending_file.h"
+#include "platform/dos/dosfs.h"
+#include "platform/dos/pending_file.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 
 double stored_runtime = 0.0;

@@ -7,11 +7,11 @@
 
 #include <cstdlib>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "explore/zoom_geometry.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/host/console.h"
+#include "platform/host/keyboard.h"
+#include "platform/kit/graphics.h"
 
 int16_t zoom_x = 0, zoom_y = 0, zoom_height = 0;
 

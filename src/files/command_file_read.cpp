@@ -5,15 +5,15 @@
 #include <sstream>
 #include <string>
 
-#include "engine/exact_figure.h"
-#include "engine/figure_state.h"
+#include "engine/figure/exact_figure.h"
+#include "engine/figure/figure_state.h"
 #include "files/command_file.h"
 #include "palette/palette.h"
-#include "platform/console.h"
-#include "platform/dosfs.h"
-#include "platform/file_names.h"
-#include "platform/file_handle.h"
-#include "platform/text_scan.h"
+#include "platform/dos/dosfs.h"
+#include "platform/dos/file_handle.h"
+#include "platform/dos/file_names.h"
+#include "platform/dos/text_scan.h"
+#include "platform/host/console.h"
 #include "screen/screen.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/deep_window.h"
-#include "engine/exact_figure.h"
-#include "engine/figure_state.h"
+#include "engine/deep/deep_window.h"
+#include "engine/figure/exact_figure.h"
+#include "engine/figure/figure_state.h"
 #include "files/command_file.h"
-#include "platform/dosfs.h"
-#include "platform/file_names.h"
-#include "platform/pending_file.h"
+#include "platform/dos/dosfs.h"
+#include "platform/dos/file_names.h"
+#include "platform/dos/pending_file.h"
 #include "screen/screen.h"
 
 namespace {

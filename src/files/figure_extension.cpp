@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "engine/deep_window.h"
-#include "engine/exact_figure.h"
+#include "engine/deep/deep_window.h"
+#include "engine/figure/exact_figure.h"
 #include "files/figure_file.h"
 
 const char figure_extension_signature[] = "TAVIX deep window\n";

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "files/figure_extension.h"
 #include "screen/screen.h"
 

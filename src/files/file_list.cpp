@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "files/file_list.h"
-#include "platform/dosfs.h"
-#include "platform/file_names.h"
+#include "platform/dos/dosfs.h"
+#include "platform/dos/file_names.h"
 
 int list_files(FileName names[], int capacity, const char* pattern) {
     // Every match is looked at: a name too long for an 8.3 name does not

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "engine/figure_state.h"
-#include "platform/graphics.h"
+#include "engine/figure/figure_state.h"
+#include "platform/kit/graphics.h"
 
 uint32_t user_palette[256];
 int palette_file_loaded = 0;

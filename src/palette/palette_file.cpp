@@ -2,14 +2,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "palette/palette.h"
-#include "platform/console.h"
-#include "platform/dosfs.h"
-#include "platform/file_names.h"
-#include "platform/file_handle.h"
-#include "platform/graphics.h"
-#include "platform/text_scan.h"
+#include "platform/dos/dosfs.h"
+#include "platform/dos/file_handle.h"
+#include "platform/dos/file_names.h"
+#include "platform/dos/text_scan.h"
+#include "platform/host/console.h"
+#include "platform/kit/graphics.h"
 
 namespace {
 

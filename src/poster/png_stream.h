@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pending_file.h"
+#include "platform/dos/pending_file.h"
 
 class PngStream {
 public:

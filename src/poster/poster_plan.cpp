@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/exact_figure.h"
-#include "engine/figure_state.h"
-#include "engine/jset.h"
-#include "engine/mset.h"
-#include "engine/perturbation.h"
-#include "engine/window_shift.h"
-#include "platform/graphics.h"
+#include "engine/deep/perturbation.h"
+#include "engine/figure/exact_figure.h"
+#include "engine/figure/figure_state.h"
+#include "engine/figure/window_shift.h"
+#include "engine/points/jset.h"
+#include "engine/points/mset.h"
+#include "engine/render/renderers.h"
+#include "platform/kit/graphics.h"
 
 namespace {
 

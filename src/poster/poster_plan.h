@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/big_real.h"
-#include "engine/deep_window.h"
+#include "engine/deep/deep_window.h"
+#include "engine/numbers/big_real.h"
 
 constexpr int poster_max_px = 65535;    // per side
 constexpr int poster_min_px = 2;        // the pixel spacing needs two rows and columns

@@ -11,7 +11,7 @@
 #include <csignal>
 #include <new>
 
-#include "platform/graphics.h"
+#include "platform/kit/graphics.h"
 #include "poster/interrupt.h"
 #include "poster/work_folder.h"
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/file_handle.h"
-#include "platform/pending_file.h"
+#include "platform/dos/file_handle.h"
+#include "platform/dos/pending_file.h"
 #include "poster/packbits.h"
 
 namespace work_folder {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/file_names.h"
-#include "platform/graphics.h"
+#include "platform/dos/file_names.h"
+#include "platform/kit/graphics.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <new>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "files/figure_file.h"
 #include "palette/palette.h"
-#include "platform/file_handle.h"
-#include "platform/graphics.h"
+#include "platform/dos/file_handle.h"
+#include "platform/kit/graphics.h"
 #include "print/print_steps.h"
 #include "screen/screen.h"
 #include "view/figure_info.h"

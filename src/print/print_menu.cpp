@@ -2,11 +2,11 @@
 // Selection Menu with orientation, resolution and output.
 #include <cstdio>
 
-#include "engine/figure_state.h"
-#include "platform/file_names.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/pointer.h"
+#include "engine/figure/figure_state.h"
+#include "platform/dos/file_names.h"
+#include "platform/dos/pointer.h"
+#include "platform/host/keyboard.h"
+#include "platform/kit/graphics.h"
 #include "print/pcl_stream.h"
 #include "print/print_steps.h"
 #include "screen/screen.h"

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "palette/palette.h"
-#include "platform/dosfs.h"
-#include "platform/file_names.h"
-#include "platform/graphics.h"
-#include "platform/pending_file.h"
-#include "platform/printer_port.h"
+#include "platform/dos/dosfs.h"
+#include "platform/dos/file_names.h"
+#include "platform/dos/pending_file.h"
+#include "platform/dos/printer_port.h"
+#include "platform/kit/graphics.h"
 #include "print/pcl_stream.h"
 #include "print/print_steps.h"
 #include "screen/screen.h"

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "files/figure_file.h"
 #include "palette/palette.h"
-#include "platform/file_handle.h"
-#include "platform/frame.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
-#include "platform/pending_file.h"
+#include "platform/dos/file_handle.h"
+#include "platform/dos/pending_file.h"
+#include "platform/host/host.h"
+#include "platform/kit/frame.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 
 namespace {

@@ -9,16 +9,16 @@
 #include <string>
 
 #include "batch/batch.h"
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "files/command_file.h"
 #include "files/figure_extension.h"
 #include "files/figure_file.h"
 #include "palette/palette.h"
-#include "platform/core_count.h"
-#include "platform/file_handle.h"
-#include "platform/frame.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/dos/file_handle.h"
+#include "platform/host/host.h"
+#include "platform/kit/frame.h"
+#include "platform/kit/graphics.h"
+#include "platform/process/core_count.h"
 #include "poster/poster.h"
 #include "screen/screen.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/keyboard.h"
-#include "platform/pointer.h"
+#include "platform/dos/pointer.h"
+#include "platform/host/keyboard.h"
 #include "screen/screen.h"
 
 namespace {

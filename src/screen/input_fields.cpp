@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/host/console.h"
+#include "platform/host/keyboard.h"
+#include "platform/kit/graphics.h"
 #include "screen/field_editing.h"
 #include "screen/screen.h"
 

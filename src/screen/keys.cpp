@@ -1,6 +1,6 @@
 // How every screen of the program reads a key and sounds the bell.
-#include "platform/console.h"
-#include "platform/keyboard.h"
+#include "platform/host/console.h"
+#include "platform/host/keyboard.h"
 #include "screen/screen.h"
 
 // An extended key reads as 0 and then its scan code; the scan code is the

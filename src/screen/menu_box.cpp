@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "engine/figure_state.h"
-#include "platform/graphics.h"
-#include "platform/pointer.h"
+#include "engine/figure/figure_state.h"
+#include "platform/dos/pointer.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 
 void draw_top_box(int bottom) {

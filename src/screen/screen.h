@@ -33,7 +33,7 @@ int mode_index(int mode);  // position 0..5, or -1 for a number not in the table
 int read_key();            // a key code; extended keys give their scan code
 void bell();               // the character 7 on standard output, flushed
 
-// The mouse on the program's screens (platform/pointer.h): click targets
+// The mouse on the program's screens (platform/dos/pointer.h): click targets
 // live in a pointer::Scope around the screen's key reads.
 // The choices in a line of text at (row, column) become click targets:
 // each "(N)" with a digit N, from its "(" to the end of its text (up to the

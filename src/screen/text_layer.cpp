@@ -1,5 +1,5 @@
 // Text in the cells of the character grid, and the frame of the menus.
-#include "platform/bios.h"
+#include "platform/dos/bios.h"
 #include "screen/screen.h"
 
 // The BIOS write leaves the cursor where it is, so the cursor is set before

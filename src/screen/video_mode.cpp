@@ -2,8 +2,8 @@
 // out with.
 #include <cmath>
 
-#include "engine/figure_state.h"
-#include "platform/graphics.h"
+#include "engine/figure/figure_state.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 
 int last_row = 0, last_col = 0;

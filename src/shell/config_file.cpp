@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/dosfs.h"
+#include "platform/dos/dosfs.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // probe of the six modes, and the default mode from bmpscrn.cfg.
 #include "shell/display_check.h"
 
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
-#include "platform/keyboard.h"
+#include "platform/host/console.h"
+#include "platform/host/host.h"
+#include "platform/host/keyboard.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 #include "shell/config_file.h"
 #include "shell/mode_selection.h"

@@ -1,10 +1,10 @@
 // The document viewer: TAVIX.DOC, 21 lines a page, forward only.
 #include <cstdio>
 
-#include "platform/console.h"
-#include "platform/data_path.h"
-#include "platform/file_handle.h"
-#include "platform/graphics.h"
+#include "platform/dos/data_path.h"
+#include "platform/dos/file_handle.h"
+#include "platform/host/console.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 #include "shell/viewers.h"
 

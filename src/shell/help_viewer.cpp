@@ -2,11 +2,11 @@
 // Up or PageUp, left with Esc.
 #include <cstdint>
 
-#include "platform/console.h"
-#include "platform/data_path.h"
-#include "platform/file_handle.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/dos/data_path.h"
+#include "platform/dos/file_handle.h"
+#include "platform/host/console.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 #include "shell/help_file.h"
 #include "shell/viewers.h"

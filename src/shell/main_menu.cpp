@@ -2,8 +2,8 @@
 #include "shell/main_menu.h"
 
 #include "explore/parameter_entry.h"
-#include "platform/console.h"
-#include "platform/pointer.h"
+#include "platform/dos/pointer.h"
+#include "platform/host/console.h"
 #include "print/print.h"
 #include "screen/screen.h"
 #include "shell/options_menu.h"

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/pointer.h"
+#include "platform/dos/pointer.h"
+#include "platform/host/console.h"
+#include "platform/host/keyboard.h"
 #include "screen/screen.h"
 #include "shell/config_file.h"
 

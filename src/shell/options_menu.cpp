@@ -2,7 +2,7 @@
 // screen was left with Esc; entries 1 and 5 go back to the main menu.
 #include "shell/options_menu.h"
 
-#include "platform/pointer.h"
+#include "platform/dos/pointer.h"
 #include "screen/screen.h"
 #include "shell/display_check.h"
 #include "shell/viewers.h"

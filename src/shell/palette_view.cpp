@@ -2,12 +2,12 @@
 // choice for the current figure, then swatches of the palette they make.
 #include <string>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "explore/entry_menus.h"
 #include "explore/parameter_entry.h"
 #include "palette/palette.h"
-#include "platform/file_names.h"
-#include "platform/graphics.h"
+#include "platform/dos/file_names.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 #include "shell/options_menu.h"
 

@@ -2,9 +2,9 @@
 // computed with the figures' width-to-height ratio, one in raw pixels.
 #include <cmath>
 
-#include "engine/figure_state.h"
-#include "platform/graphics.h"
-#include "platform/pointer.h"
+#include "engine/figure/figure_state.h"
+#include "platform/dos/pointer.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 #include "shell/options_menu.h"
 

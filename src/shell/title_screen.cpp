@@ -1,7 +1,7 @@
 // The animated title shown once at start-up, in mode 18.
-#include "engine/figure_state.h"
-#include "platform/graphics.h"
-#include "platform/timer.h"
+#include "engine/figure/figure_state.h"
+#include "platform/host/timer.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 #include "shell/title_screen.h"
 

@@ -1,5 +1,5 @@
 // The version and author screen of the options menu.
-#include "platform/graphics.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 #include "shell/options_menu.h"
 

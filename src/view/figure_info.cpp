@@ -4,13 +4,13 @@
 
 #include <cstddef>
 
-#include "engine/deep_window.h"
-#include "engine/figure_state.h"
+#include "engine/deep/deep_window.h"
+#include "engine/figure/figure_state.h"
 #include "explore/parameter_entry.h"
 #include "palette/palette.h"
-#include "platform/console.h"
-#include "platform/file_names.h"
-#include "platform/graphics.h"
+#include "platform/dos/file_names.h"
+#include "platform/host/console.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 
 namespace {

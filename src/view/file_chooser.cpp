@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/file_names.h"
-#include "platform/graphics.h"
-#include "platform/pointer.h"
+#include "platform/dos/file_names.h"
+#include "platform/dos/pointer.h"
+#include "platform/host/console.h"
+#include "platform/kit/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/screen.h"
 

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "files/figure_extension.h"
 #include "palette/palette.h"
-#include "platform/dosfs.h"
-#include "platform/file_names.h"
-#include "platform/graphics.h"
+#include "platform/dos/dosfs.h"
+#include "platform/dos/file_names.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 #include "view/file_chooser.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "files/figure_file.h"
-#include "platform/file_handle.h"
+#include "platform/dos/file_handle.h"
 
 // Opens the figure file and reads and checks its header. Besides signature
 // and mode, the picture must be a whole screen of its mode and the file must

@@ -7,16 +7,16 @@
 #include <memory>
 #include <new>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "explore/figure_screen.h"
 #include "explore/save.h"
 #include "files/command_file.h"
 #include "files/figure_file.h"
 #include "palette/palette.h"
-#include "platform/file_handle.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/pointer.h"
+#include "platform/dos/file_handle.h"
+#include "platform/dos/pointer.h"
+#include "platform/host/keyboard.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 #include "view/figure_info.h"
 #include "view/file_chooser.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "e2e/figure_bytes.h"
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "files/command_file.h"
 #include "support/run_tavix.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "e2e/figure_bytes.h"
-#include "engine/big_real.h"
-#include "engine/deep_window.h"
-#include "engine/exact_figure.h"
+#include "engine/deep/deep_window.h"
+#include "engine/figure/exact_figure.h"
+#include "engine/numbers/big_real.h"
 #include "files/figure_extension.h"
 #include "test_figure_support.h"
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/figure_state.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "engine/figure/figure_state.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 #include "screen/menu_box.h"
 #include "screen/screen.h"
 

@@ -14,7 +14,7 @@
 
 #include "e2e/test_figure_support.h"
 #include "files/figure_file.h"
-#include "platform/printer_port.h"
+#include "platform/dos/printer_port.h"
 #include "support/run_tavix.h"
 
 namespace {

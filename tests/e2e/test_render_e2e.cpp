@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/figure_state.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "engine/figure/figure_state.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 #include "poster/poster_plan.h"
 #include "support/run_tavix.h"
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/figure_state.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "engine/figure/figure_state.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 
 constexpr int mode_640x480x16 = 18;
 constexpr int mode_640x480x256 = 0x101;

@@ -8,11 +8,11 @@
 #include <complex>
 #include <string>
 
-#include "engine/deep_window.h"
-#include "engine/exact_figure.h"
-#include "engine/figure_state.h"
+#include "engine/deep/deep_window.h"
+#include "engine/figure/exact_figure.h"
+#include "engine/figure/figure_state.h"
 #include "explore/ray_orbits.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "screen/screen.h"
 
 namespace {

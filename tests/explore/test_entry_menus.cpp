@@ -5,8 +5,8 @@
 #include <string>
 
 #include "explore/entry_menus.h"
-#include "platform/bios.h"
-#include "platform/host.h"
+#include "platform/dos/bios.h"
+#include "platform/host/host.h"
 #include "screen/screen.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "explore/figure_screen.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 #include "screen/menu_box.h"
 #include "screen/screen.h"
 #include "support/run_tavix.h"

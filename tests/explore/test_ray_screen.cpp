@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "explore/figure_screen.h"
 #include "explore/rays.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 #include "support/run_tavix.h"
 

@@ -8,10 +8,10 @@
 #include <limits>
 #include <vector>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "explore/rays.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "files/figure_file.h"
-#include "platform/graphics.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 
 // Sets the mode and paints every pixel with a pattern of all its colours.

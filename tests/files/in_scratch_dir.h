@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "screen/screen.h"
 #include "support/run_tavix.h"
 

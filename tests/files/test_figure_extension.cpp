@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/deep_window.h"
-#include "engine/exact_figure.h"
+#include "engine/deep/deep_window.h"
+#include "engine/figure/exact_figure.h"
 #include "files/command_file.h"
 #include "files/figure_extension.h"
 #include "files/figure_fixture.h"

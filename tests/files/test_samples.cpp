@@ -1,11 +1,11 @@
 // The sample command and palette files shipped in data/ read cleanly.
 #include <gtest/gtest.h>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "files/command_file.h"
 #include "files/in_scratch_dir.h"
 #include "palette/palette.h"
-#include "platform/graphics.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "files/command_file.h"
 #include "fuzz_scratch.h"
-#include "platform/dosfs.h"
+#include "platform/dos/dosfs.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     enter_fuzz_scratch_dir(argc, argv,

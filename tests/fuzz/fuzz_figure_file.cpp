@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "files/figure_file.h"
 #include "fuzz_scratch.h"
 #include "palette/palette.h"
-#include "platform/file_handle.h"
-#include "platform/graphics.h"
+#include "platform/dos/file_handle.h"
+#include "platform/kit/graphics.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Palette files from outside: every line, piece and number of them.
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "fuzz_scratch.h"
 #include "palette/palette.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "screen/screen.h"
 
 // The corpus directories and crash files named relative to where the fuzzer

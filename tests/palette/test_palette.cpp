@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "files/in_scratch_dir.h"
 #include "palette/palette.h"
-#include "platform/graphics.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 
 namespace {

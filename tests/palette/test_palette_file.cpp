@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/figure_state.h"
+#include "engine/figure/figure_state.h"
 #include "files/in_scratch_dir.h"
 #include "palette/palette.h"
-#include "platform/graphics.h"
+#include "platform/kit/graphics.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/host.h"
-#include "test_names.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
+#include "platform/test_names.h"
 
 // The six graphics modes with what they must report.
 struct ModeCase {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/figure_state.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "engine/figure/figure_state.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 #include "print/pcl_stream.h"
 #include "print/print_steps.h"
 #include "screen/screen.h"

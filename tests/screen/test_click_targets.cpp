@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pointer.h"
+#include "platform/dos/pointer.h"
 #include "screen/screen.h"
 
 namespace {

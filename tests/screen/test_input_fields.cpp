@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/bios.h"
-#include "platform/host.h"
+#include "platform/dos/bios.h"
+#include "platform/host/host.h"
 #include "screen/input_fields.h"
 #include "screen/screen.h"
 

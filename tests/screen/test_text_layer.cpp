@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/figure_state.h"
-#include "platform/bios.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "engine/figure/figure_state.h"
+#include "platform/dos/bios.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/bios.h"
-#include "platform/host.h"
+#include "platform/dos/bios.h"
+#include "platform/host/host.h"
 #include "screen/screen.h"
 #include "shell/display_check.h"
 

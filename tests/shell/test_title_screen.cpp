@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
+#include "platform/kit/graphics.h"
 #include "screen/screen.h"
 #include "shell/title_screen.h"
 

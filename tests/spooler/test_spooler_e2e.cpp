@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "e2e/test_figure_support.h"
-#include "platform/printer_port.h"
+#include "platform/dos/printer_port.h"
 #include "support/run_tavix.h"
 
 namespace {

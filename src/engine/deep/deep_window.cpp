@@ -1,0 +1,260 @@
+// Window set-up of a deep figure and its reference orbits. The window is
+// derived from the exact centre and height as a shallow one is from the
+// doubles, in as many bits as its spacing needs; no symmetry shift is made
+// (deep figures are computed by the plain plan).
+#include "engine/deep/deep_window.h"
+
+#include <cmath>
+
+#include "engine/figure/exact_figure.h"
+#include "engine/figure/figure_state.h"
+
+DeepWindow deep;
+
+namespace {
+
+// A pixel must be at least 2^40 times the resolution of a double of the
+// window's magnitude for the doubles to hold (4096 ulps of 1 at 2^-40).
+constexpr long resolution_margin_exp = 40;
+// Bits kept beyond those that tell neighbouring pixels apart.
+constexpr long guard_bits = 64;
+// The longest escape stage of a deep figure: its reference orbit takes 16
+// bytes a step (32 for a JSet), 16 MB at this bound.
+constexpr int most_deep_iterations = 1000000;
+// Pixel spacings below 2^-960 (about 1e-289) are kept scaled in the
+// engines, their squares and products would leave the double range.
+constexpr long lowest_plain_spacing_exp = -960;
+// Orbit steps between keyboard polls while a reference orbit is computed.
+constexpr int steps_per_poll = 2000;
+
+// 2^e just above |v|, as a power of two; 1 for values below 1.
+long magnitude_exp(const BigReal& v) {
+    if (mpfr_zero_p(v.get())) return 1;
+    const long e = static_cast<long>(mpfr_get_exp(v.get()));
+    return e < 1 ? 1 : e;
+}
+
+long larger_magnitude(const BigReal& x, const BigReal& y) {
+    const long ex = magnitude_exp(x), ey = magnitude_exp(y);
+    return ex > ey ? ex : ey;
+}
+
+long spacing_exp_of(const BigReal& dx) {
+    return mpfr_zero_p(dx.get()) ? -100000 : static_cast<long>(mpfr_get_exp(dx.get()));
+}
+
+// The figure's window on the current screen, or a part's.
+struct ExactWindow {
+    BigReal x{exact_window_bits}, y{exact_window_bits}, height{exact_window_bits},
+        dx{exact_window_bits};
+    explicit ExactWindow(const DeepPart* part = nullptr) {
+        exact_field_value(ExactField::height, height);
+        if (part) {
+            x = part->x_center, y = part->y_center, dx = part->dx;
+            return;
+        }
+        exact_field_value(ExactField::x_center, x);
+        exact_field_value(ExactField::y_center, y);
+        mpfr_mul_d(dx.get(), height.get(), aspect_ratio, MPFR_RNDN);
+        mpfr_div_si(dx.get(), dx.get(), fig.maxx, MPFR_RNDN);
+    }
+    long magnitude() const { return larger_magnitude(x, y); }
+    long spacing_exp() const { return spacing_exp_of(dx); }
+};
+
+// Points of an orbit closer to 0 than 2^-1000 lose their digits as
+// doubles (and vanish below 2^-1074).
+constexpr long lowest_held_exp = -1000;
+
+bool below_held_range(const BigReal& v) {
+    return mpfr_zero_p(v.get()) || mpfr_get_exp(v.get()) < lowest_held_exp;
+}
+
+// z as the point of many bits, rounded to a double mantissa only.
+WideComplex wide_point(const BigOrbit& z) {
+    long ex = 0, ey = 0;
+    const double mx = mpfr_get_d_2exp(&ex, z.x.get(), MPFR_RNDN);
+    const double my = mpfr_get_d_2exp(&ey, z.y.get(), MPFR_RNDN);
+    const long exp = my == 0.0 || (mx != 0.0 && ex > ey) ? ex : ey;
+    return WideComplex{std::ldexp(mx, static_cast<int>(ex - exp)),
+                       std::ldexp(my, static_cast<int>(ey - exp)), static_cast<int>(exp)}
+        .normalised();
+}
+
+// z <- z^2 + c at `bits` precision, n steps or until |z|^2 >= escape_bound,
+// each rounded into `orbit`. With end_next_to_zero, the orbit also ends at
+// the first point other than 0 that doubles cannot hold. Polls the keyboard
+// now and then.
+RowEnd compute_orbit(const BigReal& z0r, const BigReal& z0i, const BigReal& cr,
+                     const BigReal& ci, int steps, ReferenceOrbit& orbit,
+                     bool end_next_to_zero = false) {
+    BigOrbit z(deep.bits);
+    mpfr_set(z.x.get(), z0r.get(), MPFR_RNDN);
+    mpfr_set(z.y.get(), z0i.get(), MPFR_RNDN);
+    const auto ends_here = [&] {
+        return end_next_to_zero && below_held_range(z.x) && below_held_range(z.y) &&
+               !(mpfr_zero_p(z.x.get()) && mpfr_zero_p(z.y.get()));
+    };
+    orbit.re.assign(1, z.x.to_double());
+    orbit.im.assign(1, z.y.to_double());
+    for (int n = 0; n < steps && !ends_here(); ++n) {
+        z.step(cr, ci);
+        const double re = z.x.to_double(), im = z.y.to_double();
+        orbit.re.push_back(re);
+        orbit.im.push_back(im);
+        if (re * re + im * im >= escape_bound) break;
+        if ((n + 1) % steps_per_poll == 0) {
+            const RowEnd end = poll_keyboard();
+            if (end != RowEnd::go_on) return end;
+        }
+    }
+    orbit.end = wide_point(z);
+    return RowEnd::go_on;
+}
+
+void set_window_doubles(const ExactWindow& w) {
+    BigReal half(deep.bits), edge(deep.bits);
+    mpfr_mul_d(half.get(), w.height.get(), 0.5, MPFR_RNDN);
+    mpfr_add(edge.get(), w.y.get(), half.get(), MPFR_RNDN);
+    fig.ymax = edge.to_double();
+    mpfr_sub(edge.get(), w.y.get(), half.get(), MPFR_RNDN);
+    fig.ymin = edge.to_double();
+    mpfr_mul_d(half.get(), half.get(), aspect_ratio, MPFR_RNDN);
+    mpfr_add(edge.get(), w.x.get(), half.get(), MPFR_RNDN);
+    fig.xmax = edge.to_double();
+    mpfr_sub(edge.get(), w.x.get(), half.get(), MPFR_RNDN);
+    fig.xmin = edge.to_double();
+    fig.dx = nearest_field_double(deep.dx);
+    fig.dy = nearest_field_double(deep.dy);
+}
+
+// A part's edges are those of its corner pixels.
+void set_part_doubles() {
+    BigReal x(deep.bits), y(deep.bits);
+    deep_pixel_point(0, 0, x, y);
+    fig.xmin = x.to_double();
+    fig.ymax = y.to_double();
+    deep_pixel_point(fig.maxx, fig.maxy, x, y);
+    fig.xmax = x.to_double();
+    fig.ymin = y.to_double();
+    fig.dx = nearest_field_double(deep.dx);
+    fig.dy = nearest_field_double(deep.dy);
+}
+
+}  // namespace
+
+bool window_is_deep() {
+    if (fig.maxx <= 0 || fig.maxy <= 0) return false;  // no screen geometry yet
+    const ExactWindow w;
+    return spacing_is_deep(w.x, w.y, w.dx);
+}
+
+bool spacing_is_deep(const BigReal& x, const BigReal& y, const BigReal& dx) {
+    if (!mpfr_regular_p(dx.get())) return false;  // no window to speak of
+    return spacing_exp_of(dx) < larger_magnitude(x, y) - resolution_margin_exp;
+}
+
+void set_up_deep_geometry(const DeepPart* part) {
+    const ExactWindow w(part);
+    // A JSet orbit squares the offset of a start near the critical point,
+    // which then grows back by the same factor: its reference orbit needs
+    // the bits twice over.
+    const long pixel_bits = w.magnitude() - w.spacing_exp();
+    deep.bits = (fig.type == 'J' ? 2 * pixel_bits : pixel_bits) + guard_bits;
+    deep.x_center = BigReal(deep.bits);
+    deep.y_center = BigReal(deep.bits);
+    deep.dx = BigReal(deep.bits);
+    deep.dy = BigReal(deep.bits);
+    mpfr_set(deep.x_center.get(), w.x.get(), MPFR_RNDN);
+    mpfr_set(deep.y_center.get(), w.y.get(), MPFR_RNDN);
+    mpfr_set(deep.dx.get(), w.dx.get(), MPFR_RNDN);
+    if (part)
+        mpfr_set(deep.dy.get(), part->dy.get(), MPFR_RNDN);
+    else
+        mpfr_div_si(deep.dy.get(), w.height.get(), fig.maxy, MPFR_RNDN);
+    deep.dx_px = deep.dx.to_double();
+    deep.dy_px = deep.dy.to_double();
+    const long lowest_plain = fig.type == 'J' ? lowest_plain_jset_exp : lowest_plain_spacing_exp;
+    deep.scale_exp = w.spacing_exp() < lowest_plain ? static_cast<int>(w.spacing_exp()) : 0;
+    deep.scale.set(deep.scale_exp);
+    long exponent = 0;
+    deep.dx_scaled = mpfr_get_d_2exp(&exponent, deep.dx.get(), MPFR_RNDN);
+    deep.dx_scaled = std::ldexp(deep.dx_scaled, static_cast<int>(exponent) - deep.scale_exp);
+    deep.dy_scaled = mpfr_get_d_2exp(&exponent, deep.dy.get(), MPFR_RNDN);
+    deep.dy_scaled = std::ldexp(deep.dy_scaled, static_cast<int>(exponent) - deep.scale_exp);
+    deep.half_cols = fig.maxx / 2.0;
+    deep.half_rows = fig.maxy / 2.0;
+    if (part)
+        set_part_doubles();
+    else
+        set_window_doubles(w);
+
+    // The limits of prepare_figure_constants, for derivatives times dx.
+    const double e = escape_bound + 3.0;
+    const double ratio = 2.0 * e * std::log(e) / (4.0 * fig.thickness);
+    deep.deriv_limit2_px = ratio * ratio;
+    mpfr_t tolerance;
+    mpfr_init2(tolerance, 64);
+    mpfr_mul_d(tolerance, w.height.get(), 5e-06, MPFR_RNDN);
+    mpfr_div(tolerance, tolerance, w.dx.get(), MPFR_RNDN);
+    deep.period_tol_px = mpfr_get_d(tolerance, MPFR_RNDN);
+    mpfr_clear(tolerance);
+}
+
+RowEnd set_up_deep_window(const DeepPart* part) {
+    set_up_deep_geometry(part);
+    // The orbits run past maxiter by the longest cycle search, so that a
+    // pixel's search keeps the same reference steps as its escape stage.
+    deep.maxiter = fig.maxiter < most_deep_iterations ? fig.maxiter : most_deep_iterations;
+    const int search = fig.maxperiod < 0 ? 0 : fig.maxperiod < 100000 ? fig.maxperiod : 100000;
+    const int steps = (deep.maxiter > 0 ? deep.maxiter : 0) + search + 2;
+    const BigReal zero(deep.bits);
+    if (fig.type != 'J')
+        return compute_orbit(zero, zero, deep.x_center, deep.y_center, steps, deep.centre);
+    BigReal cr(deep.bits), ci(deep.bits);
+    exact_field_value(ExactField::c_real, cr);
+    exact_field_value(ExactField::c_imag, ci);
+    // Below the double range the engine follows an orbit past 0 in wide
+    // numbers, from the critical orbit on.
+    const bool wide = deep.scale_exp != 0;
+    const RowEnd end =
+        compute_orbit(deep.x_center, deep.y_center, cr, ci, steps, deep.centre, wide);
+    if (end != RowEnd::go_on) return end;
+    return compute_orbit(zero, zero, cr, ci, steps, deep.critical, wide);
+}
+
+void deep_pixel_point(double col, double row, BigReal& x, BigReal& y) {
+    BigReal step(deep.bits);
+    mpfr_mul_d(step.get(), deep.dx.get(), col - deep.half_cols, MPFR_RNDN);
+    mpfr_add(x.get(), deep.x_center.get(), step.get(), MPFR_RNDN);
+    mpfr_mul_d(step.get(), deep.dy.get(), deep.half_rows - row, MPFR_RNDN);
+    mpfr_add(y.get(), deep.y_center.get(), step.get(), MPFR_RNDN);
+}
+
+void zoom_deep_window(int col, int row, int rows) {
+    set_up_deep_geometry();
+    BigReal x(deep.bits), y(deep.bits), height(deep.bits);
+    deep_pixel_point(col, row, x, y);
+    mpfr_mul_si(height.get(), deep.dy.get(), rows, MPFR_RNDN);
+    set_exact_field(ExactField::x_center, x);
+    set_exact_field(ExactField::y_center, y);
+    set_exact_field(ExactField::height, height);
+}
+
+std::string exact_display_text(ExactField field, int min_digits, int max_digits) {
+    const ExactWindow w;
+    BigReal value(exact_window_bits);
+    exact_field_value(field, value);
+    const long magnitude = mpfr_zero_p(value.get()) ? w.spacing_exp()
+                                                    : static_cast<long>(mpfr_get_exp(value.get()));
+    int digits = digits_for(magnitude, w.spacing_exp(), 2);
+    if (digits < min_digits) digits = min_digits;
+    if (digits > max_digits) digits = max_digits;
+    return value.to_decimal(digits);
+}
+
+void PowerOfTwo::set(int e) {
+    exp = e;
+    a = std::ldexp(1.0, e / 2);
+    b = std::ldexp(1.0, e - e / 2);
+}

@@ -1,0 +1,74 @@
+// Key scripts (TAVIX_KEYS): keys typed by a test or by automation instead of
+// a person, with snapshot directives and the timing rule that keeps keys
+// meant for later away from a running computation.
+//
+// Syntax: every character is its own key code; <Name> is a named key
+// (<Enter> <Esc> <Bksp> <Tab> <CtrlEnter> <F1>..<F10> <Up> <Down> <Left>
+// <Right> <PgUp> <PgDn> <Home> <End> <Ins> <Del>, <lt> for '<');
+// <snap:NAME> takes a snapshot when the program next waits for a key;
+// <hit:KEY> is a key pressed while the program is busy. Mouse events, in
+// the current screen's pixels: <move:X,Y>, <click:X,Y> (left button),
+// <rclick:X,Y>, <mclick:X,Y>, <wheel:+N> / <wheel:-N> (N notches up or
+// down) and <swheel:+N> / <swheel:-N> (with Shift); <hit:...> takes them too.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/host/keyboard.h"
+
+namespace host {
+
+struct ScriptStep {
+    enum class Kind { key, hit, snap };
+    Kind kind = Kind::key;
+    int code = 0;           // the character, or the scan code of an extended key
+    bool extended = false;  // reads as 0, then `code`
+    bool is_pointer = false;  // a mouse event: `pointer`, not `code`
+    pointer::Event pointer;
+    std::string snap_name;  // Kind::snap only
+};
+
+// Parses a script; on a malformed one returns false with a message in `error`.
+bool parse_key_script(const std::string& text, std::vector<ScriptStep>& steps,
+                      std::string& error);
+
+// Plays a parsed script to the keyboard calls of the program.
+//
+// Timing rule: a blocking read takes the next key at once; a poll sees a
+// plain key only when the program has made a timed wait since it took the
+// previous key, and sees a <hit:> key at once. A snapshot is due when the
+// program next waits for a key: at a blocking read, or at the first timed
+// wait after a poll that found nothing (a loop that waits for a key).
+class KeyScript {
+public:
+    using SnapshotTaker = std::function<void(const std::string& name)>;
+
+    KeyScript(std::vector<ScriptStep> steps, SnapshotTaker take_snapshot);
+
+    // A blocking read: the next key code or mouse event, or the code -1
+    // when the script is used up.
+    keyboard::Input read();
+    // Whether a key or mouse event is waiting, by the timing rule. Never
+    // takes a snapshot.
+    bool poll();
+    // Whether what a poll finds waiting is a mouse event.
+    bool pointer_next() const;
+    // The program waits a while. Returns true when it is waiting for a key
+    // (it polled in vain just before) and the script is used up.
+    bool timed_wait();
+    bool used_up() const;
+
+private:
+    void take_due_snapshots();
+
+    std::vector<ScriptStep> steps_;
+    SnapshotTaker take_snapshot_;
+    size_t next_ = 0;
+    int pending_scan_ = -1;        // second half of an extended key
+    bool waited_since_key_ = false;
+    bool polled_in_vain_ = false;
+};
+
+}  // namespace host
