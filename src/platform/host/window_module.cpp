@@ -51,6 +51,7 @@ bool input_queued() { return functions->input_queued(); }
 bool pointer_first() { return functions->pointer_first(); }
 keyboard::Input take_input() { return functions->take_input(); }
 void beep() { functions->beep(); }
+void set_title(const char* text) { functions->set_title(text); }
 void close() { functions->close(); }
 
 }  // namespace window_module

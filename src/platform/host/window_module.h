@@ -24,6 +24,7 @@ struct Functions {
     bool (*pointer_first)();
     keyboard::Input (*take_input)();
     void (*beep)();
+    void (*set_title)(const char* text);
     void (*close)();
 };
 
@@ -39,6 +40,7 @@ bool input_queued();
 bool pointer_first();
 keyboard::Input take_input();
 void beep();
+void set_title(const char* text);
 void close();
 
 }  // namespace window_module

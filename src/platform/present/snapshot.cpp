@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/host/session.h"
+#include "platform/host/title.h"
 #include "platform/kit/frame.h"
 #include "platform/kit/graphics.h"
 
@@ -59,6 +60,7 @@ void take_snapshot(const std::string& name) {
     if (!snapshot::write_screen(s.snapshot_dir, name))
         std::fprintf(stderr, "tavix: could not write snapshot %s in %s\n", name.c_str(),
                      s.snapshot_dir.c_str());
+    if (title::ever_set()) std::ofstream(s.snapshot_dir + "/" + name + ".title", std::ios::trunc) << title::text() << '\n';
     write_bell_count();
 }
 

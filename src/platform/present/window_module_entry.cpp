@@ -8,7 +8,8 @@ extern "C" __attribute__((visibility("default"))) const window_module::Functions
         sizeof(window_module::Functions), window::open_hidden,  window::show,
         window::present_if_due,           window::pump_events,  window::wait,
         window::wait_for_input,           window::input_queued, window::pointer_first,
-        window::take_input,               window::beep,         window::close,
+        window::take_input,               window::beep,         window::set_title,
+        window::close,
     };
     return &table;
 }

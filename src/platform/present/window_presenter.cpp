@@ -196,6 +196,10 @@ void present_if_due() {
     if (SDL_GetTicks() - state.last_present_ms >= progress_interval_ms) present();
 }
 
+void set_title(const char* text) {
+    if (state.window) SDL_SetWindowTitle(state.window, text);
+}
+
 void close() {
     close_audio();
     if (state.texture) SDL_DestroyTexture(state.texture);

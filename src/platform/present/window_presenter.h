@@ -36,6 +36,8 @@ keyboard::Input take_input();
 // or when about a second of bells is already waiting to be heard.
 void beep();
 int queued_sound_ms();  // the sound waiting in the bell queue
+// The window's title bar.
+void set_title(const char* text);
 // Closes the window and SDL.
 void close();
 
