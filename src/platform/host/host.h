@@ -1,8 +1,7 @@
 // platform/host: the session on the host: which backend shows the screens,
 // the keyboard and its key scripts, the clock, the console, the terminal's
 // keys, the batch run's progress line, the title bar and the loader of the
-// window module.
-// Uses platform/process, platform/dos and platform/kit.
+// window module. Uses platform/process, platform/dos and platform/kit.
 //
 // The process around the system: which display backend runs (TAVIX_VIDEO),
 // where keys come from (TAVIX_KEYS), snapshots (TAVIX_SNAPSHOT_DIR), the
