@@ -122,9 +122,8 @@ void handle(const SDL_Event& event) {
 }
 
 // Sleeps until an event comes or `timeout_ms` is over, then handles all
-// events there are.
-// A visual bell shortens the sleep to its end, when the picture is shown
-// without it again.
+// events there are. A visual bell shortens the sleep to its end, when the
+// picture is shown without it again.
 void wait_for_events(int timeout_ms) {
     if (state.flash_ends_ms != 0)
         timeout_ms = std::clamp(static_cast<int>(state.flash_ends_ms - SDL_GetTicks()), 1, timeout_ms);

@@ -13,8 +13,8 @@
 
 namespace window {
 
-// Connects to the display and creates the window, still hidden. A failed
-// connection is tried three times over about a second; then the display
+// Connects to the display and creates the window, still hidden. The
+// connection is tried up to three times over about a second; then the display
 // and the window library's reason are reported on standard error, nothing
 // is left initialised, and the result is false.
 bool open_hidden();
@@ -30,7 +30,8 @@ std::string display_drivers(const char* x_display, const char* wayland_display);
 // Creates the hidden window and its renderer on the connected display;
 // false with SDL's error set when that fails (close() then cleans up).
 bool open_window();
-// Shows the window (at the first mode change).
+// Shows the window (at the first mode change); the first time at the first
+// size for the current frame (first_window_size), later at the user's.
 void show();
 // Draws the current frame into the window now.
 void present();
