@@ -36,7 +36,10 @@ class FlakyDisplay : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("DISPLAY", ":57", 1);
+        // With a display named, SDL would look for the session's message
+        // bus through it (and libdbus leaks doing so): named only where no
+        // connection succeeds.
+        unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
     }
     void TearDown() override { window::close(); }
@@ -54,6 +57,7 @@ TEST_P(FlakyDisplay, OpensOnARetry) {
 INSTANTIATE_TEST_SUITE_P(Failures, FlakyDisplay, ::testing::Values(0, 1, 2));
 
 TEST_F(FlakyDisplay, ThatNeverAnswersIsReportedAfterThreeTries) {
+    setenv("DISPLAY", ":57", 1);
     failures_left = 1000;
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(window::open_hidden_with(flaky_connect));
