@@ -17,8 +17,12 @@ namespace {
 // /tmp/.X11-unix/X64999).
 const std::string unanswered_display = "DISPLAY=:64999";
 const std::string reason = "tavix: cannot open a window on display :64999: x11 not available\n";
-const std::vector<std::string> as_a_user_starts_it{"TAVIX_VIDEO",     "TAVIX_KEYS",     "TAVIX_SNAPSHOT_DIR",
-                                                   "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", unanswered_display};
+// With a display named, SDL looks for the session's message bus through it,
+// and libdbus keeps what it read until the end: no leak of ours, so leaks are
+// not looked for in sanitizer builds (as in the window tests).
+const std::vector<std::string> as_a_user_starts_it{
+    "TAVIX_VIDEO",     "TAVIX_KEYS",         "TAVIX_SNAPSHOT_DIR",         "WAYLAND_DISPLAY",
+    "SDL_VIDEODRIVER", unanswered_display, "ASAN_OPTIONS=detect_leaks=0"};
 
 std::vector<std::string> with(std::vector<std::string> env, const std::string& entry) {
     env.push_back(entry);
