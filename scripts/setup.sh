@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build clang libsdl2-dev libpng-dev zlib1g-dev
+packages=(g++ cmake ninja-build clang libsdl2-dev libx11-dev libpng-dev zlib1g-dev
           libgtest-dev libbenchmark-dev hershey-fonts-data xvfb xauth xdotool)
 # LPT1 through the print spooler is tested against a private CUPS scheduler:
 # its daemon, lp and lpadmin, and the gziptoany filter that passes raw jobs.

@@ -4,6 +4,8 @@
 // loop.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/host/host.h"
 #include "platform/kit/frame.h"
 #include "platform/kit/graphics.h"
@@ -13,11 +15,6 @@
 
 namespace window {
 namespace {
-
-void toggle_full_screen() {
-    const bool full = (SDL_GetWindowFlags(state.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(state.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
 
 // Closing the window ends the program as leaving the main menu does.
 [[noreturn]] void end_program() {
@@ -125,8 +122,11 @@ void handle(const SDL_Event& event) {
 }
 
 // Sleeps until an event comes or `timeout_ms` is over, then handles all
-// events there are.
+// events there are. A visual bell shortens the sleep to its end, when the
+// picture is shown without it again.
 void wait_for_events(int timeout_ms) {
+    if (state.flash_ends_ms != 0)
+        timeout_ms = std::clamp(static_cast<int>(state.flash_ends_ms - SDL_GetTicks()), 1, timeout_ms);
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, timeout_ms)) handle(event);
     pump_events();
@@ -138,6 +138,7 @@ void pump_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     hide_idle_pointer();
+    if (state.flash_ends_ms != 0) present();  // ends the visual bell when its time is over
 }
 
 void wait(int delay_ms) {

@@ -18,17 +18,18 @@ State state;
 
 namespace {
 
-constexpr int base_width = 640, base_height = 480;
 constexpr Uint32 progress_interval_ms = 50;  // ten and more pictures a second while computing
 
-// The largest whole multiple of 640 x 480 that fits well on the desktop.
-void initial_size(int& width, int& height) {
-    int scale = 1;
+// The first size for the current frame on the desktop the window is on.
+void size_for_first_show() {
+    const gfx::Frame& frame = gfx::current_frame();
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
-        scale = std::max(1, std::min(usable.w * 9 / 10 / base_width, usable.h * 9 / 10 / base_height));
-    width = base_width * scale;
-    height = base_height * scale;
+    const int display = SDL_GetWindowDisplayIndex(state.window);
+    if (frame.width <= 0 || display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    const Size size = first_window_size(usable.w, usable.h, frame.width);
+    SDL_SetWindowSize(state.window, size.width, size.height);
+    SDL_SetWindowPosition(state.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 // The texture format that the renderer takes without converting it: the
@@ -116,10 +117,31 @@ void draw_texture() {
     SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
     SDL_RenderClear(state.renderer);
     SDL_RenderCopy(state.renderer, state.texture, nullptr, &target);
+    if (state.flash_ends_ms != 0) {  // the visual bell: the picture brightened
+        SDL_SetRenderDrawBlendMode(state.renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(state.renderer, 255, 255, 255, 112);
+        SDL_RenderFillRect(state.renderer, &target);
+    }
     SDL_RenderPresent(state.renderer);
 }
 
+// A visual bell whose time is over ends with the next picture.
+void end_flash_if_over() {
+    if (state.flash_ends_ms == 0 || !SDL_TICKS_PASSED(SDL_GetTicks(), state.flash_ends_ms)) return;
+    state.flash_ends_ms = 0;
+    state.redraw_due = true;
+}
+
 }  // namespace
+
+Size first_window_size(int desktop_width, int desktop_height, int frame_width) {
+    const int shown_width = frame_width, shown_height = frame_width * 3 / 4;
+    const int room_width = desktop_width * 15 / 16, room_height = desktop_height * 15 / 16;
+    const int multiple = std::min(room_width / shown_width, room_height / shown_height);
+    if (multiple >= 1) return {multiple * shown_width, multiple * shown_height};
+    const int width = std::max(1, std::min(room_width, room_height * 4 / 3));
+    return {width, std::max(1, width * 3 / 4)};
+}
 
 Placement place_picture(int window_width, int window_height, int frame_width) {
     Placement place;
@@ -150,26 +172,24 @@ Pixel frame_pixel(const Placement& place, int frame_width, int frame_height, int
             scaled(window_y - place.y, frame_height, place.height)};
 }
 
-bool open_hidden() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+bool open_window() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    int width = 0, height = 0;
-    initial_size(width, height);
-    state.window = SDL_CreateWindow("TAVIX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                    height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    state.window = SDL_CreateWindow("TAVIX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
+                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (state.window) state.renderer = SDL_CreateRenderer(state.window, -1, 0);
-    if (!state.renderer) {
-        close();
-        return false;
-    }
+    if (!state.renderer) return false;
     state.texture_format = texture_format_for(state.renderer);
     SDL_StopTextInput();
     SDL_ShowCursor(SDL_DISABLE);  // until the pointer moves
+    open_audio();  // whether a bell is heard or seen is known from the start
     return true;
 }
 
 void show() {
     if (!state.window) return;
+    // The first mode sets the size; after that it is the user's.
+    if (!state.shown_once) size_for_first_show();
+    state.shown_once = true;
     state.redraw_due = true;
     SDL_ShowWindow(state.window);
     SDL_RaiseWindow(state.window);
@@ -186,6 +206,7 @@ void present() {
         if (!upload_rows(frame, rows)) return;
         state.redraw_due = true;
     }
+    end_flash_if_over();
     // An unchanged picture stays on the window as it is.
     if (state.redraw_due) draw_texture();
     state.redraw_due = false;

@@ -7,14 +7,31 @@
 // files that implement it).
 #pragma once
 
+#include <string>
+
 #include "platform/host/keyboard.h"
 
 namespace window {
 
-// Initialises SDL video and creates the window, still hidden. False when
-// no display can be opened; nothing is left initialised then.
+// Connects to the display and creates the window, still hidden. The
+// connection is tried up to three times over about a second; then the display
+// and the window library's reason are reported on standard error, nothing
+// is left initialised, and the result is false.
 bool open_hidden();
-// Shows the window (at the first mode change).
+// The same with `connect` in place of connect_display (for tests).
+bool open_hidden_with(bool (*connect)());
+// Initialises SDL video on a driver of the displays named (x11 for an X
+// display, wayland for a Wayland one, kmsdrm, the console, when neither
+// is named), never on an off-screen driver unless SDL_VIDEODRIVER names
+// one; false with SDL's error set when that fails.
+bool connect_display();
+// The SDL video drivers for the displays named: a comma-separated list.
+std::string display_drivers(const char* x_display, const char* wayland_display);
+// Creates the hidden window and its renderer on the connected display;
+// false with SDL's error set when that fails (close() then cleans up).
+bool open_window();
+// Shows the window (at the first mode change); the first time at the first
+// size for the current frame (first_window_size), later at the user's.
 void show();
 // Draws the current frame into the window now.
 void present();
@@ -32,14 +49,24 @@ bool input_queued();
 bool pointer_first();  // the next input of the queue is a pointer event
 // The next input of the queue (an extended key gives 0, then the scan code).
 keyboard::Input take_input();
-// A short beep and a short silence; nothing when there is no audio device,
-// or when about a second of bells is already waiting to be heard.
+// A short beep and a short silence; nothing when about a second of bells
+// is already waiting to be heard. Without an audio device (probed once, when
+// the window opens) a short flash of the picture instead.
 void beep();
 int queued_sound_ms();  // the sound waiting in the bell queue
 // The window's title bar.
 void set_title(const char* text);
 // Closes the window and SDL.
 void close();
+
+// The window's size when it is first shown: the largest whole multiple of
+// the frame as the monitor shows it (4:3, as wide as the frame) that fits in
+// 15/16 of the usable desktop, or, when even the frame does not, the largest
+// 4:3 size that does.
+struct Size {
+    int width = 0, height = 0;
+};
+Size first_window_size(int desktop_width, int desktop_height, int frame_width);
 
 // Where a frame goes in a window of the given size. The picture keeps the
 // monitor's 4:3 shape (the 640 x 400 text mode is stretched to it, as on a

@@ -115,6 +115,26 @@ TEST_F(WindowPicture, TextModeShowsItsCells) {
     EXPECT_EQ(pixels[8], colour_of(0));
 }
 
+// Without audio the bell is seen: the picture brightened for a moment,
+// then as it was once the program has waited past the flash.
+TEST_F(WindowPicture, WithoutAudioTheBellFlashesThePicture) {
+    window::close_audio();
+    window::state.audio_failed = true;
+    gfx::set_color(4);
+    gfx::rectangle(gfx::Fill::interior, 0, 0, 639, 239);
+    window::present();
+    window::beep();
+    const std::vector<uint32_t> flashed = shown();
+    for (const int at : {0, 640 * 479 + 639}) {  // the red half and the black half
+        const uint32_t colour = colour_of(gfx::get_pixel(at % 640, at / 640));
+        for (const int shift : {0, 8, 16})
+            EXPECT_GT(flashed[static_cast<size_t>(at)] >> shift & 0xFF, colour >> shift & 0xFF) << at;
+    }
+    window::wait(200);
+    EXPECT_EQ(window::state.flash_ends_ms, 0u);
+    expect_screen_shown();
+}
+
 // Closing the window: the start-up text mode is back, console output goes
 // to the process's streams again (the report below reaches stderr only
 // then), and the status is 0.

@@ -1,6 +1,6 @@
 // The window's bell on SDL's dummy audio driver, which plays its queue in
 // real time: every bell is a tone and a silence, and a burst of bells never
-// queues more than about a second of sound.
+// queues more than about a second of sound. Without a device, silence.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -37,6 +37,19 @@ TEST_F(WindowBell, ABurstQueuesAtMostASecond) {
     const int queued = window::queued_sound_ms();
     EXPECT_LE(queued, 1000);
     EXPECT_GT(queued, 1000 - bell_ms - 50);
+}
+
+// A device that cannot be opened leaves the bell without sound, and the
+// sound library's complaints about it (ALSA's for a card that is not
+// there) never reach standard error.
+TEST(AudioProbe, WithoutADeviceSaysNothing) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "hw:63", 1);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(window::open_audio());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    window::state = window::State();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace

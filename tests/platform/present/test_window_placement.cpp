@@ -1,5 +1,6 @@
 // Where the window puts the picture: 4:3, centred, at whole multiples of
-// the frame where they fill most of the window, else filling it.
+// the frame where they fill most of the window, else filling it; and the
+// window's size when it is first shown.
 #include <gtest/gtest.h>
 
 #include "platform/present/window_presenter.h"
@@ -35,6 +36,39 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{0, 480, 640, 0, 0, 0, 0}),            // minimised
     named_by([](const PlacementCase& c) {
         return "window " + std::to_string(c.window_width) + " " + std::to_string(c.window_height) + " frame " +
+               std::to_string(c.frame_width);
+    }));
+
+// The window's first size: whole multiples of the mode as the monitor shows
+// it, in 15/16 of the usable desktop (a panel of up to some 60 pixels still
+// leaves 640 x 480 at twice its size on a 1920 x 1080 desktop).
+struct FirstSizeCase {
+    int desktop_width, desktop_height, frame_width;
+    int width, height;
+};
+
+class FirstSize : public ::testing::TestWithParam<FirstSizeCase> {};
+
+TEST_P(FirstSize, IsTheLargestWholeMultipleThatFits) {
+    const FirstSizeCase& c = GetParam();
+    const window::Size size = window::first_window_size(c.desktop_width, c.desktop_height, c.frame_width);
+    EXPECT_EQ(size.width, c.width);
+    EXPECT_EQ(size.height, c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstSize,
+    ::testing::Values(FirstSizeCase{1920, 1080, 640, 1280, 960},   // full HD: twice
+                      FirstSizeCase{1920, 1032, 640, 1280, 960},   // with a panel
+                      FirstSizeCase{1920, 1080, 1024, 1024, 768},  // Super VGA stays once
+                      FirstSizeCase{1920, 1080, 800, 800, 600},
+                      FirstSizeCase{1366, 738, 640, 640, 480},     // a laptop
+                      FirstSizeCase{2560, 1400, 640, 1280, 960},   // 3x would not fit
+                      FirstSizeCase{3840, 2112, 640, 2560, 1920},  // 4K: four times
+                      FirstSizeCase{800, 570, 1024, 712, 534},     // smaller than the mode: 4:3 that fits
+                      FirstSizeCase{0, 0, 640, 1, 1}),             // no desktop at all
+    named_by([](const FirstSizeCase& c) {
+        return "desktop " + std::to_string(c.desktop_width) + " " + std::to_string(c.desktop_height) + " frame " +
                std::to_string(c.frame_width);
     }));
 

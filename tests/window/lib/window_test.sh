@@ -2,11 +2,12 @@
 # pipefail`, with the test's name in `test_name` and the tavix binary as its
 # first argument.
 
-# Runs the test again inside a virtual X server of its own, once.
+# Runs the test again inside a virtual X server of its own, once; its
+# screen is `x_screen` (WIDTHxHEIGHTxDEPTH) when the test sets it.
 run_under_x() {
     if [ -z "${TAVIX_INSIDE_X:-}" ]; then
         export TAVIX_INSIDE_X=1
-        exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@"
+        exec xvfb-run -a -s "-screen 0 ${x_screen:-1280x1024x24}" bash "$@"
     fi
 }
 
