@@ -192,4 +192,21 @@ TEST(DeepZoom, TheZoomBoxKeepsEveryDigit) {
     EXPECT_LT(pixels_off(extension_value(zoomed, "height"), "0", 119, dy), 1e-9);
 }
 
+// A loc value of any length keeps every digit in the figure file; a loc
+// line too long to be read whole is refused with a word on standard error.
+TEST(DeepFigureLoc, KeepsAValueOfAnyLength) {
+    ScratchDir dir;
+    write_config(dir);
+    const std::string long_y = "1." + std::string(1300, '0') + "1";
+    const DeepCase long_value{"long", "type M\nmaxi 100\ncolor 3\n", "loc 0 " + long_y + " 1e-30\n"};
+    EXPECT_EQ(extension_value(batch_figure(dir, "L", long_value), "y_center"), long_y);
+
+    const DeepCase too_long{"too_long", "type M\nmaxi 100\n", "loc 0 1." + std::string(70000, '0') + "1 1e-30\n"};
+    dir.write("T.CMD", too_long.lines + too_long.loc + "mode 1\nname T\n");
+    const RunResult run = run_tavix(dir, "", {"&T.CMD"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "loc refused, a line longer than 65536 characters\n");
+    EXPECT_EQ(header_of(dir.read("T.BMP")).height, 2.75);  // the default window
+}
+
 }  // namespace
