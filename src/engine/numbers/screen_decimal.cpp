@@ -39,11 +39,11 @@ std::string screen_decimal(const BigReal& value, int digits, size_t columns) {
             fixed ? formatted("%.*Rf", places > 0 ? places : 0, value) : formatted("%.*Re", wanted - 1, value));
         if (text.size() <= columns) return text;
         if (fixed && places <= 0) {
-            fixed = false;  // too many places before the point for fixed form
+            fixed = false;  // too many digits before the point for fixed form
             continue;
         }
-        const int excess = static_cast<int>(text.size() - columns);
         if (wanted == 1) return text;
+        const int excess = static_cast<int>(text.size() - columns);
         wanted = wanted - excess > 1 ? wanted - excess : 1;
     }
 }
