@@ -70,4 +70,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+# CPack gives a package with a shared object under /usr/lib a postinst and
+# a postrm that run ldconfig; the window module is loaded by its path and
+# lies outside the linker's folders, so they would do nothing, and a
+# postrm leaves the package behind in state rc after apt-get remove. Naming
+# scripts of those names that do not exist turns CPack's off (it notes each
+# missing file) and the package gets none.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${CMAKE_BINARY_DIR}/no-scripts/postinst;${CMAKE_BINARY_DIR}/no-scripts/postrm")
 include(CPack)

@@ -63,13 +63,16 @@ void show_instructions(bool mset_figure) {
 }
 
 // Blanks the read-out band and writes a line in it, then returns to colour k.
-// A text with a newline (the exact point of a deep figure) takes two lines.
+// A text with a newline (the exact point of a deep figure) takes two lines;
+// over a deep figure the band is always two lines high, so that a one-line
+// period leaves no point's second line behind.
 void show_readout(const std::string& text, int colour) {
     const size_t newline = text.find('\n');
     const int lines = newline == std::string::npos ? 1 : 2;
+    const int band_lines = window_is_deep() ? 2 : lines;
     gfx::set_color(0);
     gfx::rectangle(gfx::Fill::interior, 0, 0, static_cast<gfx::coord>(fig.maxx),
-                   static_cast<gfx::coord>((lines + 1) * char_height));
+                   static_cast<gfx::coord>((band_lines + 1) * char_height));
     gfx::set_color(2);
     gfx::draw_vector_text(0, char_height, text.substr(0, newline).c_str());
     if (lines == 2)

@@ -19,16 +19,19 @@
 namespace {
 
 constexpr int line_bytes = 100;  // room for a word of the keyword lines
-// A line is read whole; beyond this many characters the rest is skipped.
-constexpr size_t longest_line = 65536;
+// A line is read whole; beyond this many characters the rest is skipped,
+// and a line that was cut keeps one character more to tell so.
+constexpr size_t longest_line = longest_exact_decimal;
 
 bool read_line(FILE* file, std::string& line) {
     line.clear();
     int c;
     while ((c = std::fgetc(file)) != EOF && c != '\n')
-        if (line.size() < longest_line) line += static_cast<char>(c);
+        if (line.size() <= longest_line) line += static_cast<char>(c);
     return c != EOF || !line.empty();
 }
+
+bool was_cut(const std::string& line) { return line.size() > longest_line; }
 
 // The words of a line as "%s %s %s %s" finds them.
 struct Words {
@@ -59,8 +62,14 @@ void read_reals(const char* line, double* const fields[], int count) {
 
 // The values of a loc or point line, every digit kept: a word that is a
 // whole decimal within the bounds of is_exact_decimal becomes the field's
-// exact value; any other word counts as it always did, by its prefix.
-void read_exact_reals(const std::string& line, const ExactField fields[], int count) {
+// exact value; any other word counts as it always did, by its prefix. A
+// line cut short would lose digits: it is refused, and the user learns of
+// it on standard error.
+void read_exact_reals(const char* keyword, const std::string& line, const ExactField fields[], int count) {
+    if (was_cut(line)) {
+        console::err("%s refused, a line longer than %zu characters\n", keyword, longest_line);
+        return;
+    }
     std::istringstream words(line);
     std::string word;
     words >> word;  // the keyword
@@ -146,10 +155,10 @@ int apply_line(const std::string& whole_line, char* output_name) {
     const char* line = whole_line.c_str();
     if (starts_with(line, "loc")) {
         const ExactField fields[] = {ExactField::x_center, ExactField::y_center, ExactField::height};
-        read_exact_reals(whole_line, fields, 3);
+        read_exact_reals("loc", whole_line, fields, 3);
     } else if (starts_with(line, "point")) {
         const ExactField fields[] = {ExactField::c_real, ExactField::c_imag};
-        read_exact_reals(whole_line, fields, 2);
+        read_exact_reals("point", whole_line, fields, 2);
     } else if (starts_with(line, "thick")) {
         double* const fields[] = {&fig.thickness};
         read_reals(line, fields, 1);

@@ -3,9 +3,11 @@
 #include "view/figure_info.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include "engine/deep/deep_window.h"
 #include "engine/figure/figure_state.h"
+#include "engine/numbers/screen_decimal.h"
 #include "explore/parameter_entry.h"
 #include "palette/palette.h"
 #include "platform/dos/file_names.h"
@@ -22,29 +24,47 @@ const char* table_text(const char* const (&table)[size], int number) {
     return number >= 1 && static_cast<size_t>(number) <= size ? table[number - 1] : "";
 }
 
-// A deep figure's exact values, one a line, with the digits its depth needs.
-void show_exact(const char* label, ExactField field) {
-    console::out("\t%s = %s\n", label, exact_display_text(field, 10, 60).c_str());
+// A deep figure's values need rows of their own: the centre, c and the
+// window's edges one a row, with the digits that tell neighbouring pixels
+// apart as far as they fit inside the frame (the frame's column is
+// last_col); height and width in exponent form. The rows start right under
+// the file's name and the colouring scheme shares its label's row, so that
+// even a JSet's rows end above the closing lines.
+void show_deep_value(const char* label, const BigReal& value) {
+    const size_t columns = static_cast<size_t>(last_col - 8) - std::strlen(label);
+    console::out("\t%s%s\n", label, window_value_text(value, columns).c_str());
 }
 
-void show_deep_type_and_centre() {
+void show_deep_field(const char* label, ExactField field) {
+    BigReal value(exact_window_bits);
+    exact_field_value(field, value);
+    show_deep_value(label, value);
+}
+
+void show_deep_values() {
+    put_text(2, 44, 14, fig.type == 'J' ? "Type: JSet Figure" : "Type: MSet Figure");
+    console::out("\n");
     if (fig.type == 'J') {
-        put_text(2, 44, 14, "Type: JSet Figure");
-        console::out("\n\n");
-        show_exact("c_real   ", ExactField::c_real);
-        show_exact("c_imag   ", ExactField::c_imag);
-    } else {
-        put_text(2, 44, 14, "Type: MSet Figure");
-        console::out("\n\n");
+        show_deep_field("c_real    = ", ExactField::c_real);
+        show_deep_field("c_imag    = ", ExactField::c_imag);
     }
-    show_exact("x_center ", ExactField::x_center);
-    show_exact("y_center ", ExactField::y_center);
+    show_deep_field("x_center  = ", ExactField::x_center);
+    show_deep_field("y_center  = ", ExactField::y_center);
+    const WindowEdges window = exact_window_edges();
+    BigReal height(exact_window_bits);
+    exact_field_value(ExactField::height, height);
+    console::out("\theight    = %-18s      width    = %s\n", screen_decimal(height, 10, 18).c_str(),
+                 screen_decimal(window.width, 10, 18).c_str());
+    console::out("\tthickness = %-18.10g      maxiter  = %-d\n", fig.thickness, fig.maxiter);
+    console::out("\tmaxperiod = %-18d      minrecur = %-d\n", fig.maxperiod, fig.minrecur);
+    show_deep_value("Window: xmin = ", window.xmin);
+    show_deep_value("        xmax = ", window.xmax);
+    show_deep_value("        ymin = ", window.ymin);
+    show_deep_value("        ymax = ", window.ymax);
 }
 
 void show_type_and_centre() {
-    if (window_is_deep()) {
-        show_deep_type_and_centre();
-    } else if (fig.type == 'M') {
+    if (fig.type == 'M') {
         put_text(2, 44, 14, "Type: MSet Figure");
         console::out("\n\n\tx_center  = %-18.10g      y_center = %-12.10g\n", fig.x_center,
                      fig.y_center);
@@ -74,8 +94,10 @@ void show_mode_colouring_and_runtime() {
             console::out("\tConnected JSet Figure (%d)\n", fig.connected);
     }
     console::out("\tGraphics Mode: %s\n", table_text(mode_names, mode_index(fig.mode) + 1));
-    console::out("\tColor Scheme:\n");
-    console::out("\t   %s\n", table_text(scheme_names, fig.color));
+    if (window_is_deep())
+        console::out("\tColor Scheme: %s\n", table_text(scheme_names, fig.color));
+    else
+        console::out("\tColor Scheme:\n\t   %s\n", table_text(scheme_names, fig.color));
     console::out("\tPalette: %s ", table_text(palette_names, fig.pal));
     if (fig.pal == 3)
         console::out("%s\n", file_names::shown(fig.map).c_str());
@@ -94,7 +116,8 @@ void show_closing_lines(int kind) {
     draw_frame();
     put_text(last_row, 25, 10, " Press ESC to Return to MENU ");
     if (fig.finished == 0) {
-        put_text(last_row - 6, 16, 12, "This file is an unfinished figure.");
+        // A deep figure's rows reach one row further down.
+        put_text(last_row - (window_is_deep() ? 5 : 6), 16, 12, "This file is an unfinished figure.");
         if (kind == info_for_viewing) {
             put_text(last_row - 2, 18, 14, "Press any other key to just view the figure");
             put_choices(last_row - 4, 16, 14, "Would you like to finish it now? (y||n) >> ");
@@ -115,8 +138,12 @@ void show_figure_info(const char* name, int kind) {
     put_text(2, 8, 14, "File: ");
     console::out("%s", file_names::shown(name).c_str());
     console::flush_out();
-    show_type_and_centre();
-    show_parameters_and_window();
+    if (window_is_deep()) {
+        show_deep_values();
+    } else {
+        show_type_and_centre();
+        show_parameters_and_window();
+    }
     show_mode_colouring_and_runtime();
     show_closing_lines(kind);
 }

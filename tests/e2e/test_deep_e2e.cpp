@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -190,6 +191,110 @@ TEST(DeepZoom, TheZoomBoxKeepsEveryDigit) {
     EXPECT_LT(pixels_off(extension_value(zoomed, "x_center"), "1.23e-32", -0.5, dx), 1e-9);
     EXPECT_LT(pixels_off(extension_value(zoomed, "y_center"), "1.0000000000000000000000000000000456", 0.5, dy), 1e-9);
     EXPECT_LT(pixels_off(extension_value(zoomed, "height"), "0", 119, dy), 1e-9);
+}
+
+// A loc value of any length keeps every digit in the figure file; a loc
+// line too long to be read whole is refused with a word on standard error.
+TEST(DeepFigureLoc, KeepsAValueOfAnyLength) {
+    ScratchDir dir;
+    write_config(dir);
+    const std::string long_y = "1." + std::string(1300, '0') + "1";
+    const DeepCase long_value{"long", "type M\nmaxi 100\ncolor 3\n", "loc 0 " + long_y + " 1e-30\n"};
+    EXPECT_EQ(extension_value(batch_figure(dir, "L", long_value), "y_center"), long_y);
+
+    const DeepCase too_long{"too_long", "type M\nmaxi 100\n", "loc 0 1." + std::string(70000, '0') + "1 1e-30\n"};
+    dir.write("T.CMD", too_long.lines + too_long.loc + "mode 1\nname T\n");
+    const RunResult run = run_tavix(dir, "", {"&T.CMD"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "loc refused, a line longer than 65536 characters\n");
+    EXPECT_EQ(header_of(dir.read("T.BMP")).height, 2.75);  // the default window
+}
+
+// The information screen of a deep figure, finished and unfinished: every
+// row inside the frame, height and width in exponent form, the window's
+// edges told apart where their digits fit, and the closing lines below
+// the last value.
+struct InfoCase {
+    const char* name;
+    std::string lines;  // type, c, loc
+    const char* height;
+    const char* width;
+    bool edges_fit;  // the digits that tell ymin from ymax fit on their rows
+};
+
+const InfoCase info_cases[] = {
+    {"MSet_6e21", "type M\nloc -0.75 0.1 6.6e-21\n", "6.6e-21", "8.8e-21", true},
+    {"MSet_1e1000", "type M\nloc 0 1 1e-1000\n", "1e-1000", "1.333333333e-1000", false},
+    {"JSet_1e20", "type J\npoint 0 1\nloc 0.25 1 1e-20\n", "1e-20", "1.333333333e-20", true},
+    {"JSet_1e1000", "type J\npoint 0 1\nloc 0 1 1e-1000\n", "1e-1000", "1.333333333e-1000", false},
+};
+
+void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.name; }
+
+// The first row that shows `text`; -1 when none.
+int row_showing(const Snapshot& screen, const std::string& text) {
+    for (int row = 1; row < 24; ++row)
+        if (screen.row_text(row, 1).find(text) != std::string::npos) return row;
+    return -1;
+}
+
+// The text after `label` on the row that starts with it at column 8.
+std::string value_after(const Snapshot& screen, const std::string& label) {
+    for (int row = 1; row < 24; ++row)
+        if (screen.row_text(row, 8).rfind(label, 0) == 0) return screen.row_text(row, 8).substr(label.size());
+    return "";
+}
+
+class DeepInformation : public ::testing::TestWithParam<InfoCase> {};
+
+TEST_P(DeepInformation, EveryValueInsideTheFrameNothingOverwritten) {
+    const InfoCase& c = GetParam();
+    ScratchDir dir;
+    const std::string figure = batch_figure(dir, "D", {c.name, c.lines + "maxi 50\n", ""});
+    for (const bool finished : {true, false}) {
+        ScratchDir viewing;
+        write_config(viewing);
+        viewing.write("D.BMP", finished ? figure : stopped_copy(figure));
+        ASSERT_EQ(run_tavix(viewing, "21<Enter><snap:info><Esc>7").status, 0);
+        Snapshot info;
+        ASSERT_TRUE(load_snapshot(viewing, "info", info));
+        for (int row = 1; row < 24; ++row) EXPECT_EQ(info.text_at(row, 79).substr(0, 3), "\u2551") << row;
+        EXPECT_EQ(value_after(info, "height    = ").substr(0, std::strlen(c.height) + 1), std::string(c.height) + " ");
+        EXPECT_EQ(value_after(info, "height    = ").substr(24), std::string("width    = ") + c.width);
+        EXPECT_FALSE(value_after(info, "Window: xmin = ").empty());
+        const std::string ymin = value_after(info, "        ymin = "), ymax = value_after(info, "        ymax = ");
+        EXPECT_EQ(ymin != ymax, c.edges_fit) << ymin;
+        const int runtime = row_showing(info, "Runtime:");
+        EXPECT_GT(runtime, 0);
+        const int closing = row_showing(info, finished ? "Press any key to view the figure" : "This file is an unfinished");
+        EXPECT_GT(closing, runtime);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, DeepInformation, ::testing::ValuesIn(info_cases),
+                         [](const ::testing::TestParamInfo<InfoCase>& info_) {
+                             return std::string(info_.param.name);
+                         });
+
+// Measure over a deep figure shows the point on two lines; the period, on
+// one, blanks the second line with the first.
+TEST(DeepMeasure, ThePeriodLeavesNoPointLineBehind) {
+    ScratchDir dir;
+    write_config(dir);
+    dir.write("D.BMP", batch_figure(dir, "D"));
+    ASSERT_EQ(run_tavix(dir, "21<Enter>x<F5><Left><snap:point><Enter><snap:period>x<Esc><F7><Esc>7").status, 0);
+    Snapshot point, period;
+    ASSERT_TRUE(load_snapshot(dir, "point", point));
+    ASSERT_TRUE(load_snapshot(dir, "period", period));
+    const int char_height = 19, second_line = 2 * char_height + 4;  // below the first line's descenders
+    const auto lit_in_second_line = [&](const Snapshot& screen) {
+        int lit = 0;
+        for (int y = second_line; y < 3 * char_height; ++y)
+            for (int x = 0; x < 320; ++x) lit += screen.pixel(x, y) != 0;
+        return lit;
+    };
+    EXPECT_GT(lit_in_second_line(point), 0);  // " y = ..."
+    EXPECT_EQ(lit_in_second_line(period), 0);
 }
 
 }  // namespace

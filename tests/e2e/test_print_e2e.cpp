@@ -2,6 +2,7 @@
 // files and of LPT1, the questions and their keys, and the failure messages.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/test_figure_support.h"
@@ -372,11 +375,46 @@ TEST(PrintE2E, Lpt1WithoutAPrinterDeviceGoesToTheSpooler) {
     EXPECT_TRUE(figure_test::shows(list, 2, 0, "( 1)" + name));
 }
 
+enum class Lpt1Named { nothing, folder, early_closing_fifo };
+
 struct NotPrinted {
     const char* name;
     const char* lp_commands;  // nullptr: no lp anywhere on PATH
-    bool named_folder;        // TAVIX_LPT1 names a folder
-    const char* reason;       // empty: "<TAVIX_LPT1>: Is a directory"
+    Lpt1Named named;          // what TAVIX_LPT1 names
+    const char* reason;       // after "<TAVIX_LPT1>: " when it names something
+};
+
+// A printer on a FIFO that reads 16 KB of the job and then goes: it is
+// there before the program opens the FIFO, and gone at once after.
+class EarlyClosingFifo {
+public:
+    explicit EarlyClosingFifo(const std::string& path) : path_(path) {
+        mkfifo(path.c_str(), 0600);
+        const int waiting = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        reader_ = std::thread([path, waiting] {
+            const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);  // returns once the program opens it
+            close(waiting);
+            std::vector<char> buffer(16384);
+            for (size_t got = 0; got < buffer.size();) {
+                const ssize_t n = read(fd, buffer.data() + got, buffer.size() - got);
+                if (n <= 0) break;
+                got += static_cast<size_t>(n);
+            }
+            close(fd);
+        });
+    }
+    // A reader still waiting (the program never opened the FIFO) is let go.
+    ~EarlyClosingFifo() {
+        const int writer = open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) close(writer);
+        reader_.join();
+    }
+    EarlyClosingFifo(const EarlyClosingFifo&) = delete;
+    EarlyClosingFifo& operator=(const EarlyClosingFifo&) = delete;
+
+private:
+    std::string path_;
+    std::thread reader_;
 };
 
 class Lpt1NotPrinted : public ::testing::TestWithParam<NotPrinted> {};
@@ -391,14 +429,16 @@ TEST_P(Lpt1NotPrinted, SaysWhyThenShowsTheList) {
     ScratchDir dir;
     dir.write("BIG.BMP", figure_file(0x105, {}));
     std::vector<std::string> env = {c.lp_commands ? stand_in_lp(dir, c.lp_commands) : "PATH=" + dir.path()};
-    if (c.named_folder) {
-        mkdir(dir.file("folder").c_str(), 0755);
-        env.push_back("TAVIX_LPT1=" + dir.file("folder"));
-    }
+    const std::string named = dir.file("named");
+    if (c.named == Lpt1Named::folder) mkdir(named.c_str(), 0755);
+    std::unique_ptr<EarlyClosingFifo> printer;
+    if (c.named == Lpt1Named::early_closing_fifo) printer = std::make_unique<EarlyClosingFifo>(named);
+    if (c.named != Lpt1Named::nothing) env.push_back("TAVIX_LPT1=" + named);
     const RunResult run = print_run(dir, to_menu_questions + "111 <snap:failed> <snap:list><Esc>7", env);
+    printer.reset();
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.bells, 0);
-    const std::string reason = *c.reason ? c.reason : dir.file("folder") + ": Is a directory";
+    const std::string reason = c.named == Lpt1Named::nothing ? c.reason : named + ": " + c.reason;
     Snapshot failed, list;
     ASSERT_TRUE(load_snapshot(dir, "failed", failed));
     EXPECT_TRUE(figure_test::shows(failed, 10, 23, "The page was not printed on LPT1:"));
@@ -417,10 +457,12 @@ TEST_P(Lpt1NotPrinted, SaysWhyThenShowsTheList) {
 INSTANTIATE_TEST_SUITE_P(
     Outputs, Lpt1NotPrinted,
     ::testing::Values(
-        NotPrinted{"NoDeviceNoSpooler", nullptr, false, "No parallel printer and no print spooler (lp) found"},
-        NotPrinted{"SpoolerRefusesAtOnce", "echo 'lp: Error - out of paper' >&2; exit 1", false,
+        NotPrinted{"NoDeviceNoSpooler", nullptr, Lpt1Named::nothing,
+                   "No parallel printer and no print spooler (lp) found"},
+        NotPrinted{"SpoolerRefusesAtOnce", "echo 'lp: Error - out of paper' >&2; exit 1", Lpt1Named::nothing,
                    "lp: Error - out of paper"},
-        NotPrinted{"NamedFolder", "exit 0", true, ""}),
+        NotPrinted{"NamedFolder", "exit 0", Lpt1Named::folder, "Is a directory"},
+        NotPrinted{"FifoClosedEarly", "exit 0", Lpt1Named::early_closing_fifo, "Broken pipe"}),
     [](const auto& entry) { return std::string(entry.param.name); });
 
 TEST(PrintE2E, NoFigureFiles) {

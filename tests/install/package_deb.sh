@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package: cpack -G DEB builds tavix_VERSION_ARCH.deb, installing
 # under /usr, with dependencies from the binaries and no -dev package among
-# them; its listing holds binaries, data, man pages, desktop entry and icons;
-# unpacked, its tavix runs a command file from an empty folder and reads its
-# own help and document.
+# them, and without maintainer scripts (ldconfig has nothing to do, and a
+# postrm would keep it in state rc after removal); its listing holds
+# binaries, data, man pages, desktop entry and icons; unpacked, its tavix
+# runs a command file from an empty folder and reads its own help and
+# document.
 # Usage: package_deb.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 build=$(cd "$1" && pwd) source=$(cd "$2" && pwd) version=$3
@@ -12,6 +14,9 @@ build=$(cd "$1" && pwd) source=$(cd "$2" && pwd) version=$3
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
 deb="$work/package/tavix_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $deb"
+
+control=$(dpkg-deb -I "$deb")
+! grep -qE '(preinst|postinst|prerm|postrm)' <<<"$control" || fail "maintainer scripts in the package: $control"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 [ -n "$depends" ] || fail "no dependencies computed"

@@ -8,6 +8,7 @@
 
 #include "engine/figure/exact_figure.h"
 #include "engine/figure/figure_state.h"
+#include "engine/numbers/screen_decimal.h"
 
 DeepWindow deep;
 
@@ -251,6 +252,26 @@ std::string exact_display_text(ExactField field, int min_digits, int max_digits)
     if (digits < min_digits) digits = min_digits;
     if (digits > max_digits) digits = max_digits;
     return value.to_decimal(digits);
+}
+
+WindowEdges exact_window_edges() {
+    const ExactWindow w;
+    WindowEdges edges;
+    mpfr_mul_d(edges.width.get(), w.height.get(), aspect_ratio, MPFR_RNDN);
+    BigReal half(exact_window_bits);
+    mpfr_div_2ui(half.get(), edges.width.get(), 1, MPFR_RNDN);
+    mpfr_sub(edges.xmin.get(), w.x.get(), half.get(), MPFR_RNDN);
+    mpfr_add(edges.xmax.get(), w.x.get(), half.get(), MPFR_RNDN);
+    mpfr_div_2ui(half.get(), w.height.get(), 1, MPFR_RNDN);
+    mpfr_sub(edges.ymin.get(), w.y.get(), half.get(), MPFR_RNDN);
+    mpfr_add(edges.ymax.get(), w.y.get(), half.get(), MPFR_RNDN);
+    return edges;
+}
+
+std::string window_value_text(const BigReal& value, size_t columns) {
+    const long spacing = ExactWindow().spacing_exp();
+    const long magnitude = mpfr_zero_p(value.get()) ? spacing : static_cast<long>(mpfr_get_exp(value.get()));
+    return screen_decimal(value, digits_for(magnitude, spacing, 2), columns);
 }
 
 void PowerOfTwo::set(int e) {

@@ -98,6 +98,19 @@ void deep_pixel_point(double col, double row, BigReal& x, BigReal& y);
 // max_digits).
 std::string exact_display_text(ExactField field, int min_digits, int max_digits);
 
+// The edges and width of the current figure's window on the current
+// screen, exact: the centre less and plus half its width and height.
+struct WindowEdges {
+    BigReal xmin{exact_window_bits}, xmax{exact_window_bits}, ymin{exact_window_bits},
+        ymax{exact_window_bits}, width{exact_window_bits};
+};
+WindowEdges exact_window_edges();
+
+// A value of the current figure's window for a text screen (see
+// screen_decimal): the digits that tell its neighbouring pixels apart, in
+// at most `columns` characters.
+std::string window_value_text(const BigReal& value, size_t columns);
+
 // The zoom box's new figure over a deep window: centre at pixel (col, row),
 // height `rows` pixels, all exact.
 void zoom_deep_window(int col, int row, int rows);

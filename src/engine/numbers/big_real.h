@@ -41,8 +41,9 @@ struct BigOrbit {
 };
 
 // Longest decimal that a figure takes whole: a sound bound on the digits a
-// command file or a figure file may hand over.
-constexpr size_t longest_exact_decimal = 1200;
+// command file or a figure file may hand over; a value may fill a command
+// file's whole line.
+constexpr size_t longest_exact_decimal = 65536;
 
 // Whether `text` is a plain finite decimal, [+-]digits[.digits][e[+-]digits]
 // with at least one digit, no longer than longest_exact_decimal, and with an

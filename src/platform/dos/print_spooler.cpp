@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/dos/broken_pipe_held.h"
 #include "platform/dos/printer_port.h"
 #include "platform/dos/unique_fd.h"
 
@@ -75,32 +76,6 @@ void start_lp(const std::string& title, Spooler& lp) {
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
 }
-
-// Writing to a spooler that has gone raises SIGPIPE, which would end the
-// program: it is held blocked while the job is fed (the write fails with
-// EPIPE instead), and one that arrived is taken off before the mask returns.
-class BrokenPipeHeld {
-public:
-    BrokenPipeHeld() {
-        sigemptyset(&pipe_signal_);
-        sigaddset(&pipe_signal_, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe_signal_, &previous_);
-    }
-    ~BrokenPipeHeld() {
-        if (!sigismember(&previous_, SIGPIPE)) {
-            sigset_t pending;
-            const timespec no_wait = {0, 0};
-            if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE))
-                sigtimedwait(&pipe_signal_, nullptr, &no_wait);
-        }
-        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-    }
-    BrokenPipeHeld(const BrokenPipeHeld&) = delete;
-    BrokenPipeHeld& operator=(const BrokenPipeHeld&) = delete;
-
-private:
-    sigset_t pipe_signal_, previous_;
-};
 
 int ms_left(Clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/dos/broken_pipe_held.h"
 #include "platform/dos/unique_fd.h"
 
 namespace printer {
@@ -38,6 +39,7 @@ int open_for_job(const std::string& path, int extra_flags) {
 }  // namespace
 
 Delivery write_job(int fd, const std::string& job, const std::string& device, int timeout_ms) {
+    const BrokenPipeHeld held;  // a reader that closes early fails the job, not the program
     size_t sent = 0;
     auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
     while (sent < job.size()) {

@@ -7,6 +7,7 @@
 
 #include <sched.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -83,8 +84,10 @@ int available() {
 bool parse_thread_count(const char* setting, int& count) {
     char* end = nullptr;
     errno = 0;
-    const long value = std::strtol(setting, &end, 10);
-    if (end == setting || *end != '\0' || errno != 0 || value < 1 || value > max_threads) return false;
+    const long value = std::strtol(setting, &end, 10);  // skips leading blanks
+    if (end == setting) return false;
+    while (std::isspace(static_cast<unsigned char>(*end))) ++end;  // and trailing ones alike
+    if (*end != '\0' || errno != 0 || value < 1 || value > max_threads) return false;
     count = static_cast<int>(value);
     return true;
 }

@@ -18,7 +18,7 @@ int computing_threads();
 bool thread_count_named();
 
 // A TAVIX_THREADS value as a thread count: false, `count` untouched, when it
-// is not a whole number from 1 to max_threads.
+// is not a whole number from 1 to max_threads (blanks around it allowed).
 bool parse_thread_count(const char* setting, int& count);
 
 }  // namespace cores

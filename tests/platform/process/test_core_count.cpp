@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(ThreadSetting, TakesWholeNumbersFrom1To64Only) {
+TEST(ThreadSetting, TakesWholeNumbersFrom1To64WithBlanksAround) {
     struct Case {
         const char* setting;
         bool valid;
@@ -15,7 +15,9 @@ TEST(ThreadSetting, TakesWholeNumbersFrom1To64Only) {
     const Case cases[] = {{"1", true, 1},      {"2", true, 2},       {"64", true, 64},
                           {"0", false, 0},     {"-3", false, 0},     {"65", false, 0},
                           {"", false, 0},      {"two", false, 0},    {"4x", false, 0},
-                          {" 4", true, 4},     {"4 ", false, 0},     {"99999999999999999999", false, 0}};
+                          {" 4", true, 4},     {"4 ", true, 4},      {" 4\t ", true, 4},
+                          {"+2", true, 2},     {"4 4", false, 0},    {"  ", false, 0},
+                          {"99999999999999999999", false, 0}};
     for (const Case& c : cases) {
         int count = 0;
         EXPECT_EQ(cores::parse_thread_count(c.setting, count), c.valid) << '\'' << c.setting << '\'';
