@@ -109,17 +109,20 @@ struct PrivateFolder {
     }
 };
 
-// What the work folder holds of each tile; a damaged tile of this run's
-// share is named, and computed again unless the run only assembles.
+// What the work folder holds of each tile the run needs (its share, and
+// every tile when it writes the PNG); a damaged tile of the share is named,
+// and computed again unless the run only assembles.
 std::vector<work_folder::TileState> tile_states(const PosterJob& job, const std::string& dir) {
     std::vector<work_folder::TileState> states(static_cast<size_t>(job.plan.tile_count()),
                                                work_folder::TileState::missing);
     std::vector<uint8_t> packed;
     for (int k = 0; k < job.plan.tile_count(); ++k) {
+        const bool in_share = k % job.parts == job.part - 1;
+        if (!in_share && job.output.empty()) continue;
         const TileRect t = job.plan.tile(k);
         const work_folder::TileState state = work_folder::load_tile(dir, job.plan.identity, t, packed);
         states[static_cast<size_t>(k)] = state;
-        if (state == work_folder::TileState::damaged && !job.join_only && k % job.parts == job.part - 1)
+        if (state == work_folder::TileState::damaged && in_share && !job.join_only)
             report(dir, "damaged tile " + work_folder::tile_name(t.row, t.col) + ", computed again");
     }
     return states;
@@ -127,9 +130,9 @@ std::vector<work_folder::TileState> tile_states(const PosterJob& job, const std:
 
 int run(const PosterJob& job, const std::string& dir, bool private_dir) {
     const PosterPlan& plan = job.plan;
-    std::vector<work_folder::TileState> states(static_cast<size_t>(plan.tile_count()),
-                                               work_folder::TileState::missing);
-    if (!private_dir) states = tile_states(job, dir);
+    const std::vector<work_folder::TileState> states =
+        private_dir ? std::vector(static_cast<size_t>(plan.tile_count()), work_folder::TileState::missing)
+                    : tile_states(job, dir);
     if (plan.tile_count() > 1 && fig.color == 2)
         std::fprintf(stderr, "tavix-render: the poster is computed in %d tiles: in colouring scheme 2"
                              " their edges may show\n", plan.tile_count());
