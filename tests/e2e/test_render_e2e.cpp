@@ -171,8 +171,8 @@ TEST(Poster, TheSameBytesHoweverItIsComputed) {
 }
 
 // A deep poster of several tiles, each tile around its own exact centre:
-// the same bytes with one worker or several, and a picture, not one colour.
-TEST(Poster, DeepTilesAreTheSameBytesWithOneWorkerOrSeveral) {
+// the same bytes with one thread or two, and a picture, not one colour.
+TEST(Poster, DeepTilesAreTheSameBytesWithOneThreadOrTwo) {
     ScratchDir dir;
     dir.write("D.CMD", deep_mset);
     for (const char* threads : {"1", "2"}) {
