@@ -110,7 +110,10 @@ std::string claim(const std::string& dir, const std::string& record, bool may_cr
     }
     const std::string path = dir + "/" + record_name;
     const std::string wanted = record_title + record;
-    if (!may_create && ::access(path.c_str(), F_OK) != 0) return "not a work folder (no poster.txt)";
+    const std::string refused =
+        "the work folder belongs to another figure or size (see its " + std::string(record_name) + ")";
+    if (::access(path.c_str(), F_OK) == 0) return read_file(path) == wanted ? "" : refused;
+    if (!may_create) return "not a work folder (no poster.txt)";
     // The record is written whole under a name of its own and then linked
     // to its place, which fails when another run's record got there first.
     std::string temporary = path + ".XXXXXX";
@@ -123,9 +126,7 @@ std::string claim(const std::string& dir, const std::string& record, bool may_cr
     ::unlink(temporary.c_str());
     if (linked) return {};
     if (!written || !closed || link_error != EEXIST) return "cannot write in the work folder";
-    if (read_file(path) != wanted)
-        return "the work folder belongs to another figure or size (see its " + std::string(record_name) + ")";
-    return {};
+    return read_file(path) == wanted ? "" : refused;
 }
 
 bool recorded_grid(const std::string& dir, TileGrid& grid) {
