@@ -1,20 +1,15 @@
-// Posters computed tile by tile in this process (one core): the share of
+// Posters computed as one figure in this process (one thread): the share of
 // pixels the disk fill evaluates and the computing time, for the default MSet
 // and a deep figure at growing sizes. The share should fall as the size
 // grows: larger pictures hold larger disks. Counters: evaluated_share,
-// tiles, cpu_ms (the computing time of all tiles), two_workers (the speedup
-// two workers would give from the tiles' own times, in the order the
-// workers take them: a machine busy with other work cannot show it).
-// Side-by-side timings against fractalnow, peak memory and the
+// cpu_ms. Side-by-side timings against fractalnow, peak memory and the
 // scaling over threads are measured by bench/render_posters.py on the real
 // program.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 #include "engine/figure/figure_state.h"
 #include "engine/fill/disk_fill.h"
@@ -32,7 +27,7 @@ constexpr Figure deep_figure{-0.743643887, 0.131825904, 0.0001, 1000};
 
 // Batch-mode defaults for an MSet with the figure's window; 256 colours.
 PosterPlan plan_for(const Figure& f, int width_px, int height_px) {
-    setenv("TAVIX_THREADS", "1", 1);  // one thread, as a worker of tavix-render
+    setenv("TAVIX_THREADS", "1", 1);  // one thread: the helpers are measured by render_posters.py
     host::start_headless(nullptr);
     fig = FigureState{};
     set_mset_defaults();
@@ -47,32 +42,18 @@ double cpu_ms() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The time `workers` take when each takes the next tile in order as soon as
-// it is free, as tavix-render's workers do.
-double schedule_ms(const std::vector<double>& tile_ms, int workers) {
-    std::vector<double> free_at(static_cast<size_t>(workers), 0.0);
-    for (const double ms : tile_ms) *std::min_element(free_at.begin(), free_at.end()) += ms;
-    return *std::max_element(free_at.begin(), free_at.end());
-}
-
 void BM_Poster(benchmark::State& state, Figure f) {
     const int width_px = static_cast<int>(state.range(0)), height_px = width_px * 3 / 4;
     const PosterPlan plan = plan_for(f, width_px, height_px);
-    std::vector<double> tile_ms;
+    double total_ms = 0;
     for (auto _ : state) {
         point_evaluations = 0;
-        tile_ms.clear();
-        for (int k = 0; k < plan.tile_count(); ++k) {
-            const double start = cpu_ms();
-            compute_tile(plan, k);
-            tile_ms.push_back(cpu_ms() - start);
-        }
+        const double start = cpu_ms();
+        compute_tile(plan, 0);
+        total_ms = cpu_ms() - start;
     }
-    const double total_ms = schedule_ms(tile_ms, 1);
     state.counters["evaluated_share"] = static_cast<double>(point_evaluations) / (static_cast<double>(width_px) * height_px);
-    state.counters["tiles"] = plan.tile_count();
     state.counters["cpu_ms"] = total_ms;
-    state.counters["two_workers"] = total_ms / schedule_ms(tile_ms, 2);
 }
 
 BENCHMARK_CAPTURE(BM_Poster, default_mset, default_mset)

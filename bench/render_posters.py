@@ -2,10 +2,11 @@
 """Posters with tavix-render, side by side with fractalnow when installed.
 
 Measures in one run:
-- the default MSet at 7680 x 5760 with the PNG written, against fractalnow at
-  the same size (goal: at least 8x faster; under 64 MB peak memory);
-- a 20000 x 15000 poster: time and peak memory, and the PNG decoded (zlib) to
-  check its size;
+- the default MSet at 7680 x 5760 and at 20000 x 15000, each computed as one
+  figure (it fits in the default memory) with the PNG written, against
+  fractalnow at the same size: time and peak memory (goals: at least 8x
+  faster; peak memory about one byte a pixel, within twice that), and the
+  large PNG decoded (zlib) to check its size;
 - the deep figure at 4096 x 3072 with 1 and 2 threads, medians of 9
   interleaved runs (goal: 1.8x);
 - a figure beyond doubles (height 1e-30, computed by perturbation, every
@@ -115,23 +116,23 @@ def main():
             with open(os.path.join(work, name), "w") as f:
                 f.write(text)
 
-        t_ours, mb_ours, cpu_ours = measure([render, "DEF.CMD", "--size", "7680x5760", "-o", "def.png"], work)
-        print(f"default MSet 7680 x 5760: tavix-render {t_ours:.2f} s ({cpu_ours:.2f} s CPU), "
-              f"peak {mb_ours:.1f} MB (goal: < 64 MB)")
-        if shutil.which("fractalnow"):
-            t_peer, mb_peer, cpu_peer = measure(["fractalnow", "-c", "m.config", "-x", "7680", "-y", "5760",
-                                                 "-o", "peer.ppm"], work)
+        for width, height in ((7680, 5760), (20000, 15000)):
+            size = f"{width}x{height}"
+            t_ours, mb_ours, cpu_ours = measure([render, "DEF.CMD", "--size", size, "-o", "def.png"], work)
+            decoded = png_size(os.path.join(work, "def.png"))
+            os.remove(os.path.join(work, "def.png"))
+            picture_mb = width * height / 2**20
+            print(f"default MSet {width} x {height}, one figure: tavix-render {t_ours:.2f} s "
+                  f"({cpu_ours:.2f} s CPU), peak {mb_ours:.1f} MB for a picture of {picture_mb:.1f} MB "
+                  f"(goal: < {2 * picture_mb:.0f} MB), PNG decodes to {decoded[0]} x {decoded[1]}")
+            if not shutil.which("fractalnow"):
+                print("    fractalnow not installed: skipped")
+                continue
+            t_peer, mb_peer, cpu_peer = measure(["fractalnow", "-c", "m.config", "-x", str(width), "-y",
+                                                 str(height), "-o", "peer.ppm"], work)
             os.remove(os.path.join(work, "peer.ppm"))
-            print(f"                          fractalnow   {t_peer:.2f} s ({cpu_peer:.2f} s CPU), peak {mb_peer:.1f} MB")
-            print(f"                          speedup {t_peer / t_ours:.1f}x, in CPU time {cpu_peer / cpu_ours:.1f}x "
-                  "(goal: >= 8x)")
-        else:
-            print("                          fractalnow not installed: skipped")
-
-        t_big, mb_big, _ = measure([render, "DEF.CMD", "--size", "20000x15000", "-o", "big.png"], work)
-        width, height = png_size(os.path.join(work, "big.png"))
-        print(f"default MSet 20000 x 15000: {t_big:.2f} s, peak {mb_big:.1f} MB, PNG decodes to {width} x {height}")
-        os.remove(os.path.join(work, "big.png"))
+            print(f"    fractalnow {t_peer:.2f} s ({cpu_peer:.2f} s CPU), peak {mb_peer:.1f} MB; "
+                  f"speedup {t_peer / t_ours:.1f}x, in CPU time {cpu_peer / cpu_ours:.1f}x (goal: >= 8x)")
 
         deep = [render, "DEEP.CMD", "--size", "4096x3072", "-o", "deep.png", "--threads"]
         t_one, t_two = median_seconds([deep + ["1"], deep + ["2"]], work)

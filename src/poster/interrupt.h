@@ -1,5 +1,6 @@
-// Ctrl+C (SIGINT) and SIGTERM as a request to stop cleanly: the run notices
-// it between steps, removes what it left unfinished and ends.
+// Ctrl+C (SIGINT), SIGTERM and SIGHUP (a closed terminal, an ended remote
+// job) as a request to stop cleanly: the run notices it between steps,
+// removes what it left unfinished and ends.
 #pragma once
 
 namespace interrupt {

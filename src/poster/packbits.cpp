@@ -1,6 +1,7 @@
 #include "poster/packbits.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -42,20 +43,20 @@ void pack_row(const uint8_t* row, int width_px, std::vector<uint8_t>& out) {
     }
 }
 
-bool unpack_row(FILE* in, uint8_t* row, int width_px) {
+bool unpack_row(const uint8_t*& in, const uint8_t* end, uint8_t* row, int width_px) {
     int x = 0;
     while (x < width_px) {
-        const int header = getc_unlocked(in);
-        if (header == EOF || header == 128) return false;
+        if (in == end) return false;
+        const int header = *in++;
+        if (header == 128) return false;
         const int n = header < 128 ? header + 1 : 257 - header;
-        if (n > width_px - x) return false;
-        if (header < 128) {
-            if (std::fread(row + x, 1, static_cast<size_t>(n), in) != static_cast<size_t>(n)) return false;
-        } else {
-            const int value = getc_unlocked(in);
-            if (value == EOF) return false;
-            std::memset(row + x, value, static_cast<size_t>(n));
-        }
+        const ptrdiff_t bytes = header < 128 ? n : 1;
+        if (n > width_px - x || end - in < bytes) return false;
+        if (header < 128)
+            std::memcpy(row + x, in, static_cast<size_t>(n));
+        else
+            std::memset(row + x, *in, static_cast<size_t>(n));
+        in += bytes;
         x += n;
     }
     return true;

@@ -7,12 +7,11 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 // Appends the code of `row` (width_px bytes) to `out`.
 void pack_row(const uint8_t* row, int width_px, std::vector<uint8_t>& out);
 
-// Reads the code of one row of width_px bytes from `in`. False when the file
-// ends early or a run overruns the row.
-bool unpack_row(FILE* in, uint8_t* row, int width_px);
+// Reads the code of one row of width_px bytes from `in`, up to `end`, and
+// moves `in` past it. False when the code ends early or a run overruns the row.
+bool unpack_row(const uint8_t*& in, const uint8_t* end, uint8_t* row, int width_px);

@@ -8,13 +8,16 @@
 namespace {
 
 void write_bytes(png_structp png, png_bytep data, png_size_t size) {
-    auto* file = static_cast<PendingFile*>(png_get_io_ptr(png));
+    auto* file = static_cast<OutputFile*>(png_get_io_ptr(png));
     if (!file->write(data, size)) png_error(png, "write failed");
 }
 
 void no_flush(png_structp) {}
 
 void silent_warning(png_structp, png_const_charp) {}
+
+// The failure is reported once, by the program, with the system's reason.
+[[noreturn]] void silent_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 // Two 4-bit indices a byte, the left one in the high half: packed here
 // rather than by libpng, which takes a pixel at a time.
@@ -29,8 +32,8 @@ void pack_nibbles(const uint8_t* indices, int width_px, uint8_t* packed) {
 
 PngStream::PngStream(const std::string& path, int width_px, int height_px, const uint8_t (*rgb)[3],
                      int colours, int dots_per_inch)
-    : file_(path.c_str()), width_px_(width_px) {
-    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, silent_warning);
+    : file_(path), width_px_(width_px) {
+    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, silent_error, silent_warning);
     info_ = png_ ? png_create_info_struct(png_) : nullptr;
     if (!file_.is_open() || !info_ || setjmp(png_jmpbuf(png_))) {
         failed_ = true;
@@ -77,6 +80,11 @@ bool PngStream::write_packed_row(const uint8_t* row) {
     }
     png_write_row(png_, row);
     return true;
+}
+
+std::string PngStream::problem() const {
+    const std::string reason = file_.problem();
+    return reason.empty() ? "cannot write the PNG file" : "cannot write the PNG file: " + reason;
 }
 
 bool PngStream::finish() {

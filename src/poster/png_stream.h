@@ -1,6 +1,6 @@
 // An indexed PNG written row by row, so that a picture of any height needs
-// the memory of one row; written under a temporary name and renamed into
-// place only when complete.
+// the memory of one row; a file is written under a temporary name and
+// renamed into place only when complete (poster/output_file.h).
 #pragma once
 
 #include <png.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/pending_file.h"
+#include "poster/output_file.h"
 
 class PngStream {
 public:
@@ -24,11 +24,13 @@ public:
     bool ok() const { return !failed_; }
     bool write_row(const uint8_t* indices);  // one colour index per byte
     bool finish();                           // after the last row
+    // Why the picture could not be written: the system's reason when it gave one.
+    std::string problem() const;
 
 private:
     bool write_packed_row(const uint8_t* row);
 
-    PendingFile file_;
+    OutputFile file_;
     int width_px_;
     std::vector<uint8_t> packed_;  // a row of a 16-colour picture, two pixels a byte
     png_structp png_ = nullptr;

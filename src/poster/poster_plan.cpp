@@ -21,7 +21,6 @@ int part_start(int total, int parts, int k) {
     return static_cast<int>(static_cast<int64_t>(total) * k / parts);
 }
 
-int parts_of(int total_px, int min_part_px) { return std::max(1, total_px / min_part_px); }
 
 // The program's window for a screen of the poster's size: for 4:3 sizes
 // exactly the program's; for others the width keeps the program's pixel
@@ -57,6 +56,13 @@ void set_exact_spacing(PosterPlan& plan) {
     }
     mpfr_div_si(dx, dx, plan.width_px - 1, MPFR_RNDN);
     mpfr_div_si(plan.exact_dy.get(), height.get(), plan.height_px - 1, MPFR_RNDN);
+}
+
+// FNV-1a, 64 bits.
+uint64_t text_hash(const std::string& text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) hash = (hash ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+    return hash;
 }
 
 bool poster_is_deep(const PosterPlan& plan) {
@@ -99,18 +105,41 @@ TileRect PosterPlan::tile(int index) const {
     return t;
 }
 
-PosterPlan plan_poster(int width_px, int height_px, int colours) {
+TileGrid choose_grid(int width_px, int height_px, int64_t budget_px, int least_tiles) {
+    const int most_cols = std::max(1, width_px / 2), most_rows = std::max(1, height_px / 2);
+    const int64_t least = std::min<int64_t>(least_tiles, int64_t{most_cols} * most_rows);
+    TileGrid best{most_cols, most_rows};
+    int64_t best_count = int64_t{most_cols} * most_rows, best_edges = INT64_MAX;
+    for (int rows = 1; rows <= most_rows; ++rows) {
+        const int64_t tile_height = (height_px + rows - 1) / rows;
+        const int64_t widest = budget_px / tile_height;
+        if (widest < std::min(2, width_px)) continue;
+        const int64_t cols = std::max((width_px + widest - 1) / widest, (least + rows - 1) / rows);
+        if (cols > most_cols) continue;
+        const int64_t count = cols * rows;
+        const int64_t edges = (cols - 1) * height_px + int64_t{rows - 1} * width_px;
+        if (count < best_count || (count == best_count && edges < best_edges)) {
+            best = TileGrid{static_cast<int>(cols), rows};
+            best_count = count;
+            best_edges = edges;
+        }
+    }
+    return best;
+}
+
+PosterPlan plan_poster(int width_px, int height_px, int colours, TileGrid grid) {
     PosterPlan plan;
     plan.width_px = width_px;
     plan.height_px = height_px;
-    plan.tile_cols = parts_of(width_px, tile_min_width_px);
-    plan.tile_rows = parts_of(height_px, tile_min_height_px);
+    plan.tile_cols = grid.cols;
+    plan.tile_rows = grid.rows;
     plan.colours = colours;
     set_poster_window(width_px, height_px, plan.tile_count() > 1);
     plan.xmin = fig.xmin, plan.xmax = fig.xmax, plan.ymin = fig.ymin, plan.ymax = fig.ymax;
     plan.dx = fig.dx, plan.dy = fig.dy;
     set_exact_spacing(plan);
     plan.deep = poster_is_deep(plan);
+    plan.identity = text_hash(poster_record(plan));
     return plan;
 }
 
@@ -143,10 +172,10 @@ void compute_tile(const PosterPlan& plan, int index) {
 std::string poster_record(const PosterPlan& plan) {
     char text[512];
     std::snprintf(text, sizeof text,
-                  "size %dx%d\ncolours %d\ntype %c\nloc %.17g %.17g %.17g\npoint %.17g %.17g\n"
+                  "size %dx%d\ncolours %d\ntiles %dx%d\ntype %c\nloc %.17g %.17g %.17g\npoint %.17g %.17g\n"
                   "thick %.17g\nmaxiter %d\nmaxperiod %d\nminrecur %d\ncolor %d\n",
-                  plan.width_px, plan.height_px, plan.colours, fig.type, fig.x_center, fig.y_center,
-                  fig.height, fig.c_real, fig.c_imag, fig.thickness, fig.maxiter, fig.maxperiod,
+                  plan.width_px, plan.height_px, plan.colours, plan.tile_cols, plan.tile_rows, fig.type,
+                  fig.x_center, fig.y_center, fig.height, fig.c_real, fig.c_imag, fig.thickness, fig.maxiter, fig.maxperiod,
                   fig.minrecur, fig.color);
     if (!figure_has_exact_texts()) return text;
     return text + ("exact loc " + exact_field_text(ExactField::x_center) + " " +

@@ -1,8 +1,11 @@
-// A poster: the figure at any size, as a grid of tiles. The window keeps the
-// figure's centre and height; the grid depends on the size alone, so a poster
-// comes out the same however and wherever its tiles are computed.
+// A poster: the figure at any size, computed as one figure when it fits in
+// the memory given, else as a grid of the fewest, largest tiles that do. The
+// window keeps the figure's centre and height; the pixels depend on the size
+// and the grid alone, so a poster comes out the same however and wherever it
+// is computed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/deep/deep_window.h"
@@ -10,14 +13,21 @@
 
 constexpr int poster_max_px = 65535;    // per side
 constexpr int poster_min_px = 2;        // the pixel spacing needs two rows and columns
-constexpr int tile_min_width_px = 1024; // tiles are at least this large, unless
-constexpr int tile_min_height_px = 768; // the poster is smaller
 
 struct TileRect {
     int row, col;               // place in the grid
     int first_col, first_row;   // poster pixel of the top-left corner
     int width_px, height_px;
 };
+
+struct TileGrid {
+    int cols = 1, rows = 1;
+};
+
+// The fewest tiles, at least `least_tiles` (as far as tiles of 2 x 2 pixels
+// allow), of at most budget_px pixels each (a byte a pixel); among as many,
+// the grid with the shortest tile edges, where tiles filled apart meet.
+TileGrid choose_grid(int width_px, int height_px, int64_t budget_px, int least_tiles);
 
 struct PosterPlan {
     int width_px = 0, height_px = 0;
@@ -28,14 +38,16 @@ struct PosterPlan {
     // perturbation, each tile around its own exact centre at this spacing.
     bool deep = false;
     BigReal exact_dx{exact_window_bits}, exact_dy{exact_window_bits};
+    // A hash of poster_record: the poster every tile file names as its own.
+    uint64_t identity = 0;
 
     int tile_count() const { return tile_cols * tile_rows; }
     TileRect tile(int index) const;  // row by row from the top left
 };
 
 // The plan of a poster of the figure in `fig` (type, centre, height) in a
-// mode of `colours` colours.
-PosterPlan plan_poster(int width_px, int height_px, int colours);
+// mode of `colours` colours, cut into `grid`.
+PosterPlan plan_poster(int width_px, int height_px, int colours, TileGrid grid = {});
 
 // Computes tile `index` on an off-screen surface of its size, as the
 // program computes a figure whose window is the tile's (a deep poster's by

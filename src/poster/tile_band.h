@@ -1,9 +1,8 @@
 // One row of tiles read back from the work folder, a poster row at a time,
-// so that assembling a poster needs the memory of one row.
+// so that assembling a poster needs the memory of one row of packed tiles.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,23 +11,21 @@
 class TileBand {
 public:
     TileBand(const PosterPlan& plan, const std::string& dir, int tile_row);
-    ~TileBand();
-    TileBand(const TileBand&) = delete;
-    TileBand& operator=(const TileBand&) = delete;
 
-    // The name of a tile that could not be opened; empty when all could.
-    const std::string& missing() const { return missing_; }
+    // What is wrong with the band ("missing tile NAME", "damaged tile
+    // NAME"); empty when every tile is there and whole.
+    const std::string& problem() const { return problem_; }
     int height_px() const { return height_px_; }
-    // The next poster row (plan.width_px indices). False when a tile file
-    // ends early or is damaged.
-    bool read_row(uint8_t* row);
+    // The next poster row (plan.width_px indices).
+    void read_row(uint8_t* row);
 
 private:
     struct Part {
-        FILE* file;
+        std::vector<uint8_t> packed;
+        const uint8_t* next;
         int first_col, width_px;
     };
     std::vector<Part> parts_;
-    std::string missing_;
+    std::string problem_;
     int height_px_ = 0;
 };

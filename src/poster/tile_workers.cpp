@@ -29,7 +29,8 @@ void on_worker_stop(int) {
 
 void prepare_worker_signals() {
     prctl(PR_SET_PDEATHSIG, SIGTERM);  // a worker never outlives its run
-    std::signal(SIGINT, SIG_IGN);      // Ctrl+C reaches the run, which stops the workers
+    std::signal(SIGINT, SIG_IGN);  // Ctrl+C and a closed terminal reach the run,
+    std::signal(SIGHUP, SIG_IGN);  // which stops the workers
     struct sigaction action {};
     action.sa_handler = on_worker_stop;
     sigemptyset(&action.sa_mask);
@@ -46,8 +47,7 @@ void prepare_worker_signals() {
         compute_tile(plan, tile);
         const TileRect t = plan.tile(tile);
         storing = 1;
-        const bool stored =
-            work_folder::store_tile(dir, t.row, t.col, gfx::screen.pixels, t.width_px, t.height_px);
+        const bool stored = work_folder::store_tile(dir, plan.identity, t, gfx::screen.pixels);
         storing = 0;
         const int message = stored ? tile : -1 - tile;
         if (write(report, &message, sizeof message) != sizeof message || stop_after_store) break;
@@ -63,7 +63,9 @@ WorkEnd collect(int reports, const std::function<bool(int)>& on_stored,
     for (;;) {
         if (interrupt::requested()) return WorkEnd::interrupted;
         pollfd waiting{reports, POLLIN, 0};
-        if (poll(&waiting, 1, idle_call_ms) == 0) {
+        const int ready = poll(&waiting, 1, idle_call_ms);
+        if (ready < 0) continue;  // a signal: perhaps the request to stop
+        if (ready == 0) {
             on_idle();
             continue;
         }

@@ -5,6 +5,7 @@
 //   tavix-export --info FIG.BMP
 #include <png.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,10 +15,10 @@
 #include "files/figure_file.h"
 #include "palette/palette.h"
 #include "platform/dos/file_handle.h"
-#include "platform/dos/pending_file.h"
 #include "platform/host/host.h"
 #include "platform/kit/frame.h"
 #include "platform/kit/graphics.h"
+#include "poster/output_file.h"
 #include "screen/screen.h"
 
 namespace {
@@ -77,7 +78,9 @@ void show_figure(Figure& figure) {
     gfx::put_image(0, 0, figure.block.data(), figure.block.size());
 }
 
-bool write_png(const std::string& out) {
+// Writes the PNG to `out` (poster/output_file.h); an error text, empty when
+// it was written.
+std::string write_png(const std::string& out) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -88,14 +91,16 @@ bool write_png(const std::string& out) {
     uint8_t colormap[256][3];
     gfx::palette_rgb(colormap);
     png_alloc_size_t bytes = 0;
+    const char* const cannot = "cannot write the PNG file";
     if (!png_image_write_to_memory(&image, nullptr, &bytes, 0, gfx::screen.pixels, 0, colormap))
-        return false;
+        return cannot;
     std::vector<uint8_t> png(bytes);
     if (!png_image_write_to_memory(&image, png.data(), &bytes, 0, gfx::screen.pixels, 0,
                                    colormap))
-        return false;
-    PendingFile file(out.c_str());
-    return file.write(png.data(), bytes) && file.commit();
+        return cannot;
+    OutputFile file(out);
+    if (file.write(png.data(), bytes) && file.commit()) return {};
+    return file.problem().empty() ? cannot : std::string(cannot) + ": " + file.problem();
 }
 
 std::string default_output(const std::string& name) {
@@ -120,13 +125,14 @@ int export_figure(const std::string& name, const std::string& out) {
         if (load_palette_file(map.c_str()) != 0) return 1;
     }
     show_figure(figure);
-    if (!write_png(out)) return fail(out, "cannot write the PNG file");
-    return 0;
+    const std::string problem = write_png(out);
+    return problem.empty() ? 0 : fail(out, problem.c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);  // a pipe closed early is a failed write, reported
     if (argc == 3 && std::strcmp(argv[1], "--info") == 0) {
         Figure figure;
         if (const char* problem = read_figure(argv[2], false, figure)) return fail(argv[2], problem);

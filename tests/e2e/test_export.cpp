@@ -134,6 +134,36 @@ TEST(Export, InfoPrintsTheHeaderFields) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
 }
 
+// Outputs that are not regular files, in a mount namespace with a /dev of
+// its own so that the machine's devices are never at stake: devices and
+// FIFOs are written into, never replaced; a link is followed and kept.
+TEST(Export, DevicesAndFifosAreWrittenIntoAndLinksFollowed) {
+    ScratchDir dir;
+    dir.write("FIG.BMP", make_figure(mode_18, 1, 1));
+    ASSERT_EQ(run_export(dir, {"FIG.BMP", "plain.png"}).status, 0);
+    fs::create_directory(dir.file("there"));
+    fs::create_symlink("there/linked.png", dir.file("link.png"));
+    dir.write("script.sh",
+              "mount -t tmpfs none /dev && mknod -m 666 /dev/null c 1 3 && mknod -m 666 /dev/full c 1 7 &&\n"
+              "ln -s /proc/self/fd/1 /dev/stdout || exit 99\n"
+              "\"$X\" FIG.BMP /dev/null; echo \"null $? $(stat -c %F /dev/null)\"\n"
+              "\"$X\" FIG.BMP /dev/full 2> full.err; echo \"full $? $(stat -c %F /dev/full)\"\n"
+              "\"$X\" FIG.BMP /dev/stdout | cat > piped.png; echo \"pipe $?\"\n"
+              "mkfifo fifo && { cat fifo > from_fifo.png & }\n"
+              "\"$X\" FIG.BMP fifo; echo \"fifo $? $(stat -c %F fifo)\"; wait\n"
+              "\"$X\" FIG.BMP link.png; echo \"link $? $(stat -c %F link.png)\"\n");
+    const RunResult run = run_tavix(dir, "", {"-m", "--propagation", "private", "/bin/sh", "script.sh"},
+                                    {std::string("X=") + TAVIX_EXPORT_BINARY}, 120, "/usr/bin/unshare");
+    if (run.status == 99 || run.err.find("unshare") != std::string::npos)
+        GTEST_SKIP() << "no private mount namespace here: " << run.err;
+    EXPECT_EQ(run.out, "null 0 character special file\nfull 1 character special file\npipe 0\nfifo 0 fifo\n"
+                       "link 0 symbolic link\n") << run.err;
+    EXPECT_EQ(dir.read("full.err"), "tavix-export: /dev/full: cannot write the PNG file: No space left on device\n");
+    const std::string plain = dir.read("plain.png");
+    for (const char* copy : {"piped.png", "from_fifo.png", "there/linked.png"})
+        EXPECT_TRUE(dir.read(copy) == plain) << copy;
+}
+
 TEST(Export, RefusedFilesGetOneLineAndLeaveNoPng) {
     const std::string good = make_figure(mode_18, 1, 1);
     std::string spoiled_size = good;

@@ -2,7 +2,6 @@
 // runs, and a damaged code is refused.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -30,12 +29,11 @@ std::vector<uint8_t> counting(int n) {
 
 // Reads `rows` rows of `width` from `code`; false as unpack_row says.
 bool unpack(const std::vector<uint8_t>& code, int width, int rows, std::vector<uint8_t>& out) {
-    std::string bytes(code.begin(), code.end());
-    FILE* in = fmemopen(bytes.data(), bytes.size() + (bytes.empty() ? 1 : 0), "rb");
+    const uint8_t* in = code.data();
     out.assign(static_cast<size_t>(width) * rows, 0);
     bool ok = true;
-    for (int r = 0; r < rows && ok; ++r) ok = unpack_row(in, out.data() + static_cast<size_t>(r) * width, width);
-    std::fclose(in);
+    for (int r = 0; r < rows && ok; ++r)
+        ok = unpack_row(in, code.data() + code.size(), out.data() + static_cast<size_t>(r) * width, width);
     return ok;
 }
 
@@ -68,7 +66,7 @@ TEST(PackBits, ADamagedCodeIsRefused) {
     std::vector<uint8_t> row;
     EXPECT_FALSE(unpack({0xFF, 3}, 3, 1, row)) << "a run longer than the row";
     EXPECT_FALSE(unpack({0x05, 1, 2}, 3, 1, row)) << "literal bytes beyond the row";
-    EXPECT_FALSE(unpack({0x03, 1, 2}, 4, 1, row)) << "the file ends inside the literal bytes";
+    EXPECT_FALSE(unpack({0x03, 1, 2}, 4, 1, row)) << "the code ends inside the literal bytes";
     EXPECT_FALSE(unpack({0xFE}, 3, 1, row)) << "a run without its byte";
     EXPECT_FALSE(unpack({0x80, 0xFE, 1}, 3, 1, row)) << "the unused header 128";
     EXPECT_TRUE(unpack({0xFE, 1, 0x00, 2}, 4, 1, row));

@@ -18,25 +18,28 @@
 namespace {
 
 struct GridCase {
-    int width_px, height_px, cols, rows;
+    int width_px, height_px;
+    int64_t budget_px;
+    int least_tiles, cols, rows;
 };
 
-class TileGrid : public ::testing::TestWithParam<GridCase> {};
+class GridChoice : public ::testing::TestWithParam<GridCase> {};
 
-// The tiles cover the poster exactly, row by row, each at least the least
-// tile size unless the poster itself is smaller.
-TEST_P(TileGrid, CoversThePosterWithTilesOfAtLeastTheLeastSize) {
+// The fewest tiles within the budget, at least one a share, the shortest
+// edges among as many; the tiles cover the poster exactly, row by row.
+TEST_P(GridChoice, TheFewestTilesThatFitCoverThePoster) {
     const GridCase c = GetParam();
+    const TileGrid grid = choose_grid(c.width_px, c.height_px, c.budget_px, c.least_tiles);
+    ASSERT_EQ(grid.cols, c.cols);
+    ASSERT_EQ(grid.rows, c.rows);
     set_mset_defaults();
-    const PosterPlan plan = plan_poster(c.width_px, c.height_px, 16);
-    ASSERT_EQ(plan.tile_cols, c.cols);
-    ASSERT_EQ(plan.tile_rows, c.rows);
+    const PosterPlan plan = plan_poster(c.width_px, c.height_px, 16, grid);
     std::vector<uint8_t> covered(static_cast<size_t>(c.width_px) * c.height_px, 0);
     for (int k = 0; k < plan.tile_count(); ++k) {
         const TileRect t = plan.tile(k);
         EXPECT_EQ(t.row * plan.tile_cols + t.col, k);
-        EXPECT_GE(t.width_px, std::min(c.width_px, tile_min_width_px));
-        EXPECT_GE(t.height_px, std::min(c.height_px, tile_min_height_px));
+        EXPECT_LE(int64_t{t.width_px} * t.height_px, c.budget_px);
+        EXPECT_GE(std::min(t.width_px, t.height_px), 2);
         for (int y = t.first_row; y < t.first_row + t.height_px; ++y)
             for (int x = t.first_col; x < t.first_col + t.width_px; ++x)
                 ++covered[static_cast<size_t>(y) * c.width_px + x];
@@ -44,11 +47,17 @@ TEST_P(TileGrid, CoversThePosterWithTilesOfAtLeastTheLeastSize) {
     for (const uint8_t n : covered) ASSERT_EQ(n, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TileGrid,
-                         ::testing::Values(GridCase{2, 2, 1, 1}, GridCase{640, 480, 1, 1},
-                                           GridCase{2047, 1535, 1, 1}, GridCase{2048, 1536, 2, 2},
-                                           GridCase{3000, 800, 2, 1}, GridCase{7680, 5760, 7, 7},
-                                           GridCase{1000, 3000, 1, 3}));
+constexpr int64_t mebibyte = 1 << 20;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, GridChoice,
+    ::testing::Values(GridCase{2, 2, mebibyte, 1, 1, 1}, GridCase{640, 480, mebibyte, 1, 1, 1},
+                      GridCase{7680, 5760, 7680 * 5760, 1, 1, 1},        // just fits
+                      GridCase{7680, 5760, 7680 * 5760 - 1, 1, 2, 1},    // just does not
+                      GridCase{2100, 1600, mebibyte, 1, 2, 2},           // 4 x 1 has longer edges
+                      GridCase{3100, 1600, mebibyte, 1, 5, 1},
+                      GridCase{2100, 1600, 1000 * mebibyte, 4, 2, 2},    // one tile a share
+                      GridCase{64, 48, 1000 * mebibyte, 1 << 20, 32, 24}));  // tiles of 2 x 2 at least
 
 TEST(PosterWindow, KeepsCentreAndHeightAndThePixelShape) {
     set_mset_defaults();
@@ -127,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PosterDepth,
 TEST(PosterTile, DeepTilesSitOnThePostersExactPixels) {
     host::start_headless(nullptr);
     set_deep_mset("1e-30");
-    const PosterPlan plan = plan_poster(2100, 800, 16);
+    const PosterPlan plan = plan_poster(2100, 800, 16, TileGrid{2, 1});
     ASSERT_TRUE(plan.deep);
     ASSERT_EQ(plan.tile_count(), 2);
     BigReal x0(exact_window_bits), y0(exact_window_bits), want(exact_window_bits);
