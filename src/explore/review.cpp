@@ -89,9 +89,9 @@ void review_mset_parameters() {
     if (!wants_to_edit()) return;
 
     start_edit_screen("MSet Figure");
-    (void)(read_real_field(4, "NEW x_center ", &fig.x_center) ||
-           read_real_field(5, "NEW y_center ", &fig.y_center) ||
-           read_real_field(6, "NEW height   ", &fig.height) ||
+    (void)(read_exact_field(4, "NEW x_center ", ExactField::x_center) ||
+           read_exact_field(5, "NEW y_center ", ExactField::y_center) ||
+           read_exact_field(6, "NEW height   ", ExactField::height) ||
            read_real_field(7, "NEW thickness", &fig.thickness) ||
            read_int_field(8, "NEW maxiter  ", &fig.maxiter) ||
            read_int_field(9, "NEW maxperiod", &fig.maxperiod) ||
@@ -112,11 +112,11 @@ void review_jset_parameters() {
     if (!wants_to_edit()) return;
 
     start_edit_screen("JSet Figure");
-    if (read_real_field(4, "NEW c_real   ", &fig.c_real) ||
-        read_real_field(5, "NEW c_imag   ", &fig.c_imag) ||
-        read_real_field(6, "NEW x_center ", &fig.x_center) ||
-        read_real_field(7, "NEW y_center ", &fig.y_center) ||
-        read_real_field(8, "NEW height   ", &fig.height) ||
+    if (read_exact_field(4, "NEW c_real   ", ExactField::c_real) ||
+        read_exact_field(5, "NEW c_imag   ", ExactField::c_imag) ||
+        read_exact_field(6, "NEW x_center ", ExactField::x_center) ||
+        read_exact_field(7, "NEW y_center ", ExactField::y_center) ||
+        read_exact_field(8, "NEW height   ", ExactField::height) ||
         read_real_field(9, "NEW thickness", &fig.thickness) ||
         read_int_field(10, "NEW maxiter  ", &fig.maxiter))
         return;

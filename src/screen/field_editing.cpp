@@ -1,34 +1,38 @@
 // The editing rules of the numeric input fields.
 #include "screen/field_editing.h"
 
+#include <cmath>
 #include <cstdlib>
+
+#include "engine/numbers/big_real.h"
 
 namespace field {
 
 namespace {
 
 bool append(Text& text, int code, int limit) {
-    if (text.length >= limit) return false;
-    text.chars[text.length++] = static_cast<char>(code);
-    text.chars[text.length] = '\0';
+    if (static_cast<int>(text.chars.size()) >= limit) return false;
+    text.chars += static_cast<char>(code);
     return true;
 }
 
 bool remove_last(Text& text) {
-    if (text.length == 0) return false;
-    text.chars[--text.length] = '\0';
+    if (text.chars.empty()) return false;
+    text.chars.pop_back();
     return true;
 }
+
+bool is_exponent_sign(int code) { return code == 'e' || code == 'E' || code == '+'; }
 
 }  // namespace
 
 Outcome apply_key(Text& text, int code, bool real_field) {
     const bool digit = code >= '0' && code <= '9';
-    const bool sign_or_point = code == '-' || code == '.';
-    if (digit || (real_field && sign_or_point)) {
+    const bool real_sign = code == '-' || code == '.' || is_exponent_sign(code);
+    if (digit || (real_field && real_sign)) {
         text.typed = true;
-        return append(text, code, real_field ? real_limit : int_limit) ? Outcome::edited
-                                                                      : Outcome::refused;
+        return append(text, code, real_field ? long_real_limit : int_limit) ? Outcome::edited
+                                                                           : Outcome::refused;
     }
     switch (code) {
     case 8: case 75: case 83:  // Backspace, and the scan codes of Left and Delete
@@ -52,13 +56,30 @@ Outcome apply_cell_key(Text& text, int code) {
     }
 }
 
-int int_value(const Text& text) { return std::atoi(text.chars); }
+bool is_plain_real(const Text& text) {
+    if (static_cast<int>(text.chars.size()) > real_limit) return false;
+    for (const char c : text.chars)
+        if (is_exponent_sign(c)) return false;
+    return true;
+}
 
-double real_value(const Text& text) { return std::strtod(text.chars, nullptr); }
+bool real_text_stands(const Text& text) {
+    if (is_plain_real(text)) return true;
+    return is_exact_decimal(text.chars) && std::fabs(real_value(text)) <= 1e300;
+}
+
+int int_value(const Text& text) { return std::atoi(text.chars.c_str()); }
+
+double real_value(const Text& text) { return std::strtod(text.chars.c_str(), nullptr); }
 
 int cell_value(const Text& text) {
-    const int value = std::atoi(text.chars);
+    const int value = std::atoi(text.chars.c_str());
     return value > 32767 ? 32767 : value;
+}
+
+std::string visible_part(const Text& text, int area_width) {
+    const size_t width = static_cast<size_t>(area_width);
+    return text.chars.size() <= width ? text.chars : text.chars.substr(text.chars.size() - width);
 }
 
 }  // namespace field

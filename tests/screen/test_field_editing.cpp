@@ -49,6 +49,8 @@ struct Case {
     bool typed;
 };
 
+const std::string longest_sevens(field::long_real_limit, '7');
+
 class FieldEditing : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FieldEditing, LeavesTextAndBells) {
@@ -72,9 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"left_arrow", keys("12") + std::vector<int>{left_0, left_scan}, false, "1", 1, true},
         Case{"delete_key", keys("12") + std::vector<int>{left_0, del_scan}, true, "1", 1, true},
         Case{"capital_K_and_S", keys("123KS"), false, "1", 0, true},
-        Case{"letter_e", keys("1e5"), true, "15", 1, true},
+        Case{"letter_e_in_int", keys("1e5"), false, "15", 1, true},
+        Case{"exponent_in_real", keys("2.5E-100"), true, "2.5E-100", 0, true},
+        Case{"other_letters_in_real", keys("1x/5"), true, "15", 2, true},
         Case{"real_signs_points", keys("-0.5"), true, "-0.5", 0, true},
-        Case{"nineteenth_char", keys("0.1234567890123456789"), true, "0.1234567890123456", 3, true},
+        Case{"longer_than_the_area", keys("0.1234567890123456789"), true, "0.1234567890123456789", 0, true},
+        Case{"beyond_the_longest_decimal", keys(std::string(1205, '7')), true, longest_sevens.c_str(), 5, true},
         Case{"line_feed", keys("7") + std::vector<int>{10}, false, "7", 1, true}),
     [](const ::testing::TestParamInfo<Case>& param_info) { return param_info.param.name; });
 
@@ -94,6 +99,32 @@ TEST(FieldEditing, RealValueIsTheLongestValidPrefix) {
         for (const char* p = c.text; *p; ++p) field::apply_key(text, *p, true);
         EXPECT_DOUBLE_EQ(field::real_value(text), c.value) << c.text;
     }
+}
+
+// Texts of the old kind are read as far as they form a number; exponents and
+// longer texts only as whole decimals a double holds.
+TEST(FieldEditing, RealTextStandsWhenPlainOrAWholeDecimal) {
+    const struct { std::string text; bool plain, stands; } cases[] = {
+        {"1.2.3", true, true}, {"-", true, true}, {"", true, true},
+        {"1e-30", false, true}, {"-2.5E+100", false, true},
+        {"0.12345678901234567890123", false, true},
+        {"1e", false, false}, {"1e5e3", false, false}, {"1.2.3e4", false, false},
+        {"1e400", false, false}, {"--1234567890123456789", false, false},
+    };
+    for (const auto& c : cases) {
+        field::Text text;
+        text.chars = c.text;
+        EXPECT_EQ(field::is_plain_real(text), c.plain) << c.text;
+        EXPECT_EQ(field::real_text_stands(text), c.stands) << c.text;
+    }
+}
+
+TEST(FieldEditing, LongTextShowsItsEnd) {
+    field::Text text;
+    text.chars = "0.123456789012345678";
+    EXPECT_EQ(field::visible_part(text, 18), "123456789012345678");
+    text.chars = "-0.5";
+    EXPECT_EQ(field::visible_part(text, 18), "-0.5");
 }
 
 TEST(FieldEditing, IntValues) {
