@@ -61,7 +61,7 @@ int read_mset_fields() {
     return read_exact_field(4, "x_center ", ExactField::x_center) ||
            read_exact_field(5, "y_center ", ExactField::y_center) ||
            read_exact_field(6, "height   ", ExactField::height) ||
-           read_real_field(7, "thickness", &fig.thickness) ||
+           read_long_real_field(7, "thickness", &fig.thickness) ||
            read_int_field(8, "maxiter  ", &fig.maxiter) ||
            read_int_field(9, "maxperiod", &fig.maxperiod) ||
            read_int_field(10, "minrecur ", &fig.minrecur);
@@ -73,7 +73,7 @@ int read_jset_fields() {
            read_exact_field(6, "x_center ", ExactField::x_center) ||
            read_exact_field(7, "y_center ", ExactField::y_center) ||
            read_exact_field(8, "height   ", ExactField::height) ||
-           read_real_field(9, "thickness", &fig.thickness) ||
+           read_long_real_field(9, "thickness", &fig.thickness) ||
            read_int_field(10, "maxiter  ", &fig.maxiter);
 }
 

@@ -93,7 +93,7 @@ void review_mset_parameters() {
     (void)(read_exact_field(4, "NEW x_center ", ExactField::x_center) ||
            read_exact_field(5, "NEW y_center ", ExactField::y_center) ||
            read_exact_field(6, "NEW height   ", ExactField::height) ||
-           read_real_field(7, "NEW thickness", &fig.thickness) ||
+           read_long_real_field(7, "NEW thickness", &fig.thickness) ||
            read_int_field(8, "NEW maxiter  ", &fig.maxiter) ||
            read_int_field(9, "NEW maxperiod", &fig.maxperiod) ||
            read_int_field(10, "NEW minrecur ", &fig.minrecur));
@@ -118,7 +118,7 @@ void review_jset_parameters() {
         read_exact_field(6, "NEW x_center ", ExactField::x_center) ||
         read_exact_field(7, "NEW y_center ", ExactField::y_center) ||
         read_exact_field(8, "NEW height   ", ExactField::height) ||
-        read_real_field(9, "NEW thickness", &fig.thickness) ||
+        read_long_real_field(9, "NEW thickness", &fig.thickness) ||
         read_int_field(10, "NEW maxiter  ", &fig.maxiter))
         return;
     set_provisional_dx();

@@ -28,11 +28,11 @@ bool is_exponent_sign(int code) { return code == 'e' || code == 'E' || code == '
 
 Outcome apply_key(Text& text, int code, bool real_field) {
     const bool digit = code >= '0' && code <= '9';
-    const bool real_sign = code == '-' || code == '.' || is_exponent_sign(code);
-    if (digit || (real_field && real_sign)) {
+    const bool sign_or_point = code == '-' || code == '.';
+    if (digit || (real_field && sign_or_point)) {
         text.typed = true;
-        return append(text, code, real_field ? long_real_limit : int_limit) ? Outcome::edited
-                                                                           : Outcome::refused;
+        return append(text, code, real_field ? real_limit : int_limit) ? Outcome::edited
+                                                                      : Outcome::refused;
     }
     switch (code) {
     case 8: case 75: case 83:  // Backspace, and the scan codes of Left and Delete
@@ -42,6 +42,19 @@ Outcome apply_key(Text& text, int code, bool real_field) {
     case 10: return Outcome::line_feed;
     default: return Outcome::refused;
     }
+}
+
+Outcome apply_long_real_key(Text& text, int code) {
+    const bool digit = code >= '0' && code <= '9';
+    if (!digit && code != '-' && code != '.' && !is_exponent_sign(code)) return apply_key(text, code, true);
+    text.typed = true;
+    return append(text, code, long_real_limit) ? Outcome::edited : Outcome::refused;
+}
+
+Outcome apply_angle_key(Text& text, int code) {
+    if (code != '/') return apply_key(text, code, true);
+    text.typed = true;
+    return append(text, code, real_limit) ? Outcome::edited : Outcome::refused;
 }
 
 Outcome apply_cell_key(Text& text, int code) {
@@ -66,6 +79,34 @@ bool is_plain_real(const Text& text) {
 bool real_text_stands(const Text& text) {
     if (is_plain_real(text)) return true;
     return is_exact_decimal(text.chars) && std::fabs(real_value(text)) <= 1e300;
+}
+
+bool read_fraction(const Text& text, double& value) {
+    const std::string& s = text.chars;
+    const size_t slash = s.find('/');
+    const size_t start = !s.empty() && s[0] == '-' ? 1 : 0;
+    if (slash == std::string::npos) return false;
+    const auto digits_only = [&s](size_t from, size_t to, size_t most) {
+        if (to <= from || to - from > most) return false;
+        for (size_t i = from; i < to; ++i)
+            if (s[i] < '0' || s[i] > '9') return false;
+        return true;
+    };
+    if (!digits_only(start, slash, 9) || !digits_only(slash + 1, s.size(), 7)) return false;
+    const double q = std::strtod(s.c_str() + slash + 1, nullptr);
+    if (q == 0.0) return false;
+    value = std::strtod(s.c_str(), nullptr) / q;
+    return true;
+}
+
+bool angle_text_stands(const Text& text) {
+    double value = 0.0;
+    return text.chars.find('/') == std::string::npos ? real_text_stands(text) : read_fraction(text, value);
+}
+
+double angle_value(const Text& text) {
+    double value = 0.0;
+    return read_fraction(text, value) ? value : real_value(text);
 }
 
 int int_value(const Text& text) { return std::atoi(text.chars.c_str()); }

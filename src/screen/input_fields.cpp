@@ -32,14 +32,32 @@ void redraw(int row, int column, const field::Text& text, int area_width) {
     put_text(row, column, 15, field::visible_part(text, area_width).c_str());
 }
 
+enum class Kind { integer, real, long_real, angle };
+
+field::Outcome apply(Kind kind, field::Text& text, int code) {
+    switch (kind) {
+    case Kind::long_real: return field::apply_long_real_key(text, code);
+    case Kind::angle: return field::apply_angle_key(text, code);
+    default: return field::apply_key(text, code, kind == Kind::real);
+    }
+}
+
+// Whether Enter may end the field with the text typed.
+bool text_stands(Kind kind, const field::Text& text) {
+    if (!text.typed) return true;
+    if (kind == Kind::long_real) return field::real_text_stands(text);
+    if (kind == Kind::angle) return field::angle_text_stands(text);
+    return true;
+}
+
 // The editing loop of a prompted field. Returns 0 after Enter (the typed text
 // is in `text`), 1 after Esc or a line feed.
-int edit_field(int row, int column, bool real_field, field::Text& text) {
-    const int area_width = real_field ? field::real_limit : 8;
+int edit_field(int row, int column, Kind kind, field::Text& text) {
+    const int area_width = kind == Kind::integer ? 8 : field::real_limit;
     for (;;) {
-        field::Outcome outcome = field::apply_key(text, keyboard::read_raw(), real_field);
+        field::Outcome outcome = apply(kind, text, keyboard::read_raw());
         if (outcome == field::Outcome::enter) {
-            if (!real_field || !text.typed || field::real_text_stands(text)) return 0;
+            if (text_stands(kind, text)) return 0;
             outcome = field::Outcome::refused;  // a malformed or too large value stays open
         }
         if (outcome == field::Outcome::escape) return 1;
@@ -50,12 +68,12 @@ int edit_field(int row, int column, bool real_field, field::Text& text) {
 }
 
 // The prompt of a real field and its text; 1 after Esc.
-int read_real_text(int row, const char* label, double value, field::Text& text) {
+int read_real_text(int row, const char* label, double value, field::Text& text, Kind kind) {
     char hint[400];
     std::snprintf(hint, sizeof hint,
                   is_edit_label(label) ? " [current value: %10.8f] " : " [default: %10.8f] ", value);
     const int column = write_prompt(row, label, hint);
-    return edit_field(row, column, true, text);
+    return edit_field(row, column, kind, text);
 }
 
 }  // namespace
@@ -66,21 +84,28 @@ int read_int_field(int row, const char* label, int* value) {
                   *value);
     const int column = write_prompt(row, label, hint);
     field::Text text;
-    if (edit_field(row, column, false, text) != 0) return 1;
+    if (edit_field(row, column, Kind::integer, text) != 0) return 1;
     if (text.typed) *value = field::int_value(text);
     return 0;
 }
 
 int read_real_field(int row, const char* label, double* value) {
     field::Text text;
-    if (read_real_text(row, label, *value, text) != 0) return 1;
+    if (read_real_text(row, label, *value, text, Kind::real) != 0) return 1;
+    if (text.typed) *value = field::real_value(text);
+    return 0;
+}
+
+int read_long_real_field(int row, const char* label, double* value) {
+    field::Text text;
+    if (read_real_text(row, label, *value, text, Kind::long_real) != 0) return 1;
     if (text.typed) *value = field::real_value(text);
     return 0;
 }
 
 int read_exact_field(int row, const char* label, ExactField exact) {
     field::Text text;
-    if (read_real_text(row, label, field_double(exact), text) != 0) return 1;
+    if (read_real_text(row, label, field_double(exact), text, Kind::long_real) != 0) return 1;
     if (!text.typed) return 0;
     if (field::is_plain_real(text)) {
         field_double(exact) = field::real_value(text);
@@ -88,6 +113,13 @@ int read_exact_field(int row, const char* label, ExactField exact) {
     } else {
         set_exact_field(exact, text.chars);  // the text stands, so it is taken
     }
+    return 0;
+}
+
+int read_angle_field(int row, const char* label, double* value) {
+    field::Text text;
+    if (read_real_text(row, label, *value, text, Kind::angle) != 0) return 1;
+    if (text.typed) *value = field::angle_value(text);
     return 0;
 }
 

@@ -49,8 +49,6 @@ struct Case {
     bool typed;
 };
 
-const std::string longest_sevens(field::long_real_limit, '7');
-
 class FieldEditing : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FieldEditing, LeavesTextAndBells) {
@@ -74,12 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"left_arrow", keys("12") + std::vector<int>{left_0, left_scan}, false, "1", 1, true},
         Case{"delete_key", keys("12") + std::vector<int>{left_0, del_scan}, true, "1", 1, true},
         Case{"capital_K_and_S", keys("123KS"), false, "1", 0, true},
-        Case{"letter_e_in_int", keys("1e5"), false, "15", 1, true},
-        Case{"exponent_in_real", keys("2.5E-100"), true, "2.5E-100", 0, true},
-        Case{"other_letters_in_real", keys("1x/5"), true, "15", 2, true},
+        Case{"letter_e", keys("1e5"), true, "15", 1, true},
         Case{"real_signs_points", keys("-0.5"), true, "-0.5", 0, true},
-        Case{"longer_than_the_area", keys("0.1234567890123456789"), true, "0.1234567890123456789", 0, true},
-        Case{"beyond_the_longest_decimal", keys(std::string(1205, '7')), true, longest_sevens.c_str(), 5, true},
+        Case{"nineteenth_char", keys("0.1234567890123456789"), true, "0.1234567890123456", 3, true},
         Case{"line_feed", keys("7") + std::vector<int>{10}, false, "7", 1, true}),
     [](const ::testing::TestParamInfo<Case>& param_info) { return param_info.param.name; });
 
@@ -101,6 +96,24 @@ TEST(FieldEditing, RealValueIsTheLongestValidPrefix) {
     }
 }
 
+// The long real fields of the figure's parameters take exponents and texts
+// up to the longest decimal.
+TEST(FieldEditing, LongRealFieldsTakeExponentsAndLongTexts) {
+    const struct { std::string typed, text; int bells; } cases[] = {
+        {"2.5E-100", "2.5E-100", 0},
+        {"1e+5x/", "1e+5", 2},
+        {"0.1234567890123456789", "0.1234567890123456789", 0},
+        {std::string(1205, '7'), std::string(field::long_real_limit, '7'), 5},
+    };
+    for (const auto& c : cases) {
+        field::Text text;
+        int bells = 0;
+        for (char k : c.typed) bells += field::apply_long_real_key(text, k) == Outcome::refused;
+        EXPECT_EQ(text.chars, c.text);
+        EXPECT_EQ(bells, c.bells) << c.typed;
+    }
+}
+
 // Texts of the old kind are read as far as they form a number; exponents and
 // longer texts only as whole decimals a double holds.
 TEST(FieldEditing, RealTextStandsWhenPlainOrAWholeDecimal) {
@@ -117,6 +130,25 @@ TEST(FieldEditing, RealTextStandsWhenPlainOrAWholeDecimal) {
         EXPECT_EQ(field::is_plain_real(text), c.plain) << c.text;
         EXPECT_EQ(field::real_text_stands(text), c.stands) << c.text;
     }
+}
+
+TEST(FieldEditing, AngleFieldsTakeFractions) {
+    const struct { std::string text; bool stands; double value; } cases[] = {
+        {"1/3", true, 1.0 / 3.0}, {"-7/15", true, -7.0 / 15.0}, {"0.25", true, 0.25},
+        {"123456789/9999999", true, 123456789.0 / 9999999.0},
+        {"1/0", false, 0}, {"1/2/3", false, 0}, {"1.5/3", false, 0}, {"/3", false, 0},
+        {"1/", false, 0}, {"1/12345678", false, 0},
+    };
+    for (const auto& c : cases) {
+        field::Text text;
+        for (char k : c.text) EXPECT_EQ(field::apply_angle_key(text, k), Outcome::edited) << c.text;
+        EXPECT_EQ(field::angle_text_stands(text), c.stands) << c.text;
+        if (c.stands) {
+            EXPECT_EQ(field::angle_value(text), c.value) << c.text;
+        }
+    }
+    field::Text real;
+    EXPECT_EQ(field::apply_key(real, '/', true), Outcome::refused);  // other real fields refuse it
 }
 
 TEST(FieldEditing, LongTextShowsItsEnd) {

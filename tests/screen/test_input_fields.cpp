@@ -47,9 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"deleted_all_is_zero", "12<Bksp><Bksp><Enter>", true, 2.75, 0, 0.0, 0},
         FieldCase{"lone_minus_is_zero", "-<Enter>", true, 2.75, 0, 0.0, 0},
         FieldCase{"second_point_ends_the_number", "1.2.3<Enter>", true, 0.0, 0, 1.2, 0},
-        FieldCase{"exponent", "1e3<Enter>", true, 0.0, 0, 1000.0, 0},
-        FieldCase{"malformed_exponent_stays_open", "1e<Enter>3<Enter>", true, 0.0, 0, 1000.0, 1},
-        FieldCase{"too_large_stays_open", "1e999<Enter><Esc>", true, 2.75, 1, 2.75, 1},
+        FieldCase{"exponent_refused", "1e3<Enter>", true, 0.0, 0, 13.0, 1},
         FieldCase{"esc_keeps", "9<Esc>", true, 2.75, 1, 2.75, 0},
         FieldCase{"line_feed_like_esc", "9<CtrlEnter>", true, 2.75, 1, 2.75, 1},
         FieldCase{"left_arrow_one_bell_one_deletion", "12<Left><Enter>", false, 126, 0, 1, 1},
@@ -107,6 +105,33 @@ TEST(PromptedField, RedrawBlanksTheInputArea) {
         EXPECT_EQ(row_text(8, input_column(8), c.width + 1),
                   "1" + std::string(static_cast<size_t>(c.width) - 1, ' ') + "X");
     }
+}
+
+// The long real field: exponents; Enter on a malformed or too large value
+// rings the bell and the field stays open; a long text shows its end.
+TEST(PromptedField, LongRealFieldTakesExponentsAndScrolls) {
+    const struct { const char* keys; int result; double stored; long bells; } cases[] = {
+        {"1e3<Enter>", 0, 1000.0, 0},
+        {"1.2.3<Enter>", 0, 1.2, 0},  // plain texts are read as far as they form a number
+        {"1e<Enter>3<Enter>", 0, 1000.0, 1},
+        {"1e999<Enter><Esc>", 1, 2.75, 1},
+        {"1.5x<Enter>", 0, 1.5, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        host::start_headless(c.keys);
+        set_mode(-1);
+        double value = 2.75;
+        EXPECT_EQ(read_long_real_field(6, "height   ", &value), c.result);
+        EXPECT_EQ(value, c.stored);
+        EXPECT_EQ(host::bells_rung(), c.bells);
+    }
+    host::start_headless("0.12345678901234567890123<Bksp><Enter>");
+    set_mode(-1);
+    ExactField field = ExactField::x_center;
+    ASSERT_EQ(read_exact_field(4, "x_center ", field), 0);
+    EXPECT_EQ(row_text(4, input_column(4), 19), "567890123456789012 ");
+    EXPECT_EQ(exact_field_text(field), "0.1234567890123456789012");
 }
 
 struct CellCase {
