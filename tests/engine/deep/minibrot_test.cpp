@@ -110,7 +110,9 @@ const Landmark landmarks[] = {
     {"main_cardioid", "0.01", "0.02", "0.05", 1, 0.9, true},
     {"period_2_disk", "-1.01", "0.02", "0.05", 2, 0.4, true},
     {"period_3_bulb", "-0.12", "0.75", "0.01", 3, -0.5, true},
-    {"period_3_minibrot", "-1.754", "0.0003", "0.005", 3, -1.1, true},
+    {"period_3_minibrot", "-1.754", "0.0003", "0.005", 3, -0.8, true},
+    // Two pixels from the cusp of that minibrot in its own framing: a deeper one.
+    {"next_to_its_cusp", "-1.7436", "0.0004", "0.0004", 23, -5.8, true},
     {"seahorse_valley", "-0.7436", "0.1318", "0.0005", 37, -4.7, true},
     {"period_401_next_to_i", NUCLEUS_401_X, NUCLEUS_401_Y "1", "1e-302", 401, -299.7, true},
     {"period_659_beyond_doubles", NUCLEUS_659, "1e-420", "1e-405", 659, -401, false},
