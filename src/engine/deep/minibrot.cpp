@@ -68,11 +68,11 @@ void derivative_step(BigComplex& dz, const BigComplex& z, BigComplex& t) {
     mpfr_add_ui(dz.re.get(), dz.re.get(), 1, MPFR_RNDN);
 }
 
-// The lowest n for which the image of the disk after n steps of z^2 + c
-// contains 0, the image taken to first order: the disk about z_n of radius
-// |dz_n/dc| R; from n = first on. (The rigorous ball of interval arithmetic grows too fast: it
-// names periods whose nuclei lie many radii away.) 0 when the image has
-// left the escape circle, or no n up to max_period will do.
+// The lowest n >= first for which the image of the disk after n steps of
+// z^2 + c contains 0, the image taken to first order: the disk about z_n of
+// radius |dz_n/dc| R. (The rigorous ball of interval arithmetic grows too
+// fast: it names periods whose nuclei lie many radii away.) 0 when the
+// image has left the escape circle, or no n up to max_period will do.
 int disk_period(const BigComplex& c, const BigReal& radius, int first, int max_period) {
     const long bits = c.re.bits();
     BigComplex z(bits), dz(rough_bits), t(rough_bits);
