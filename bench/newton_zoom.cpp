@@ -6,7 +6,12 @@
 // period and log10 of the height reached, and the seconds the searches took
 // (goal: period >= 1000 at a height of 1e-100 or below in at most 12
 // inputs). The deep figures' own computing time is measured by bench_deep
-// and bench/deep.sh.
+// and bench/deep.sh. The pointer positions were chosen, at each figure, as
+// the place within 160 pixels of the centre whose minibrot lies deepest:
+// 4 presses reach period 15147 at height 5.5e-123 (periods 13, 167, 1515
+// on the way), in about 1.6 s of search on one core. To run the script in
+// the program, start it from the figure screen of the default MSet in
+// mode 0x105 (1024 x 768).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
