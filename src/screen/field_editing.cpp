@@ -46,7 +46,8 @@ Outcome apply_key(Text& text, int code, bool real_field) {
 
 Outcome apply_long_real_key(Text& text, int code) {
     const bool digit = code >= '0' && code <= '9';
-    if (!digit && code != '-' && code != '.' && !is_exponent_sign(code)) return apply_key(text, code, true);
+    const bool real_sign = code == '-' || code == '.' || is_exponent_sign(code);
+    if (!digit && !real_sign) return apply_key(text, code, true);
     text.typed = true;
     return append(text, code, long_real_limit) ? Outcome::edited : Outcome::refused;
 }
@@ -101,7 +102,7 @@ bool read_fraction(const Text& text, double& value) {
 
 bool angle_text_stands(const Text& text) {
     double value = 0.0;
-    return text.chars.find('/') == std::string::npos ? real_text_stands(text) : read_fraction(text, value);
+    return text.chars.find('/') == std::string::npos || read_fraction(text, value);
 }
 
 double angle_value(const Text& text) {

@@ -56,7 +56,7 @@ bool real_text_stands(const Text& text);
 // simplest fraction within half a unit of its 16th decimal). False for any
 // other text.
 bool read_fraction(const Text& text, double& value);
-// Whether Enter may store an angle text: a real one that stands, or a fraction.
+// Whether Enter may store an angle text: one without a slash, or a fraction.
 bool angle_text_stands(const Text& text);
 
 // The value of a finished text.
