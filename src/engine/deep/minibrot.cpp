@@ -21,6 +21,9 @@ constexpr int newton_steps = 100;
 // Where the image of the disk is no longer close to a disk, it may contain
 // 0 without a nucleus in the disk: the next periods are tried.
 constexpr int nucleus_tries = 8;
+// Newton's steps may overshoot on their way into the disk, but one that
+// leaves 4 radii of its centre is taken as lost.
+constexpr unsigned long wander_radii = 4;
 // A window height of 7.5 times the size holds the minibrot (about 2.5 sizes
 // across, as the whole set is 2.5 wide) in a third of it.
 constexpr double height_per_size = 7.5;
@@ -90,6 +93,16 @@ int disk_period(const BigComplex& c, const BigReal& radius, int first, int max_p
     return 0;
 }
 
+// Whether c lies within `limit` of c0.
+bool within(const BigComplex& c, const BigComplex& c0, const BigReal& limit) {
+    BigComplex offset = c;
+    mpfr_sub(offset.re.get(), c.re.get(), c0.re.get(), MPFR_RNDN);
+    mpfr_sub(offset.im.get(), c.im.get(), c0.im.get(), MPFR_RNDN);
+    BigReal distance(rough_bits);
+    modulus(offset, distance);
+    return !mpfr_greater_p(distance.get(), limit.get());
+}
+
 // z_p(c) and its derivative by c.
 void orbit_with_derivative(const BigComplex& c, int period, BigComplex& z, BigComplex& dz) {
     const long bits = c.re.bits();
@@ -105,8 +118,10 @@ void orbit_with_derivative(const BigComplex& c, int period, BigComplex& z, BigCo
 }
 
 // Newton's method on z_p(c) = 0 from c, in c's precision: true once a step
-// falls below 2^(32 - bits) (|c| < 4, so that is near the last bit).
-bool newton_nucleus(BigComplex& c, int period) {
+// falls below 2^(32 - bits) (|c| < 4, so that is near the last bit); false
+// at once when it wanders beyond `wander` of c0, where it finds no nucleus
+// of the disk (at a high period every step is costly).
+bool newton_nucleus(BigComplex& c, int period, const BigComplex& c0, const BigReal& wander) {
     const long bits = c.re.bits();
     BigComplex z(bits), dz(bits), t(bits);
     BigReal norm(bits), step(rough_bits);
@@ -123,6 +138,7 @@ bool newton_nucleus(BigComplex& c, int period) {
         if (!mpfr_number_p(z.re.get()) || !mpfr_number_p(z.im.get())) return false;
         mpfr_sub(c.re.get(), c.re.get(), z.re.get(), MPFR_RNDN);
         mpfr_sub(c.im.get(), c.im.get(), z.im.get(), MPFR_RNDN);
+        if (!within(c, c0, wander)) return false;
         modulus(z, step);
         if (mpfr_zero_p(step.get()) || mpfr_get_exp(step.get()) < 32 - bits) return true;
     }
@@ -168,20 +184,17 @@ long bits_below(long exp) { return std::max(rough_bits, 2 - exp) + margin_bits; 
 // the disk of radius r about c0.
 bool nucleus_in_disk(const BigComplex& c0, const BigReal& r, int period, BigComplex& c,
                      BigReal& size) {
+    BigReal wander(rough_bits);
+    mpfr_mul_ui(wander.get(), r.get(), wander_radii, MPFR_RNDN);
     for (;;) {
-        if (!newton_nucleus(c, period)) return false;
+        if (!newton_nucleus(c, period, c0, wander)) return false;
         minibrot_size(c, period, size);
         if (mpfr_zero_p(size.get()) || !mpfr_number_p(size.get())) return false;
         const long needed = bits_below(mpfr_get_exp(size.get()));
         if (needed <= c.re.bits()) break;
         c.set_prec(needed);
     }
-    BigComplex offset = c;
-    mpfr_sub(offset.re.get(), c.re.get(), c0.re.get(), MPFR_RNDN);
-    mpfr_sub(offset.im.get(), c.im.get(), c0.im.get(), MPFR_RNDN);
-    BigReal distance(rough_bits);
-    modulus(offset, distance);
-    return !mpfr_greater_p(distance.get(), r.get());
+    return within(c, c0, r);
 }
 
 }  // namespace
