@@ -3,6 +3,7 @@
 // solve of this test's own, from the same point), a framing height about
 // its size, and the period that Measure's search finds there. From 1 to
 // 659, shallow and far below the double range.
+#include <cmath>
 #include <string>
 
 #include "engine/deep/deep_period.h"
@@ -147,8 +148,12 @@ TEST_P(MinibrotSearchTest, FindsTheNucleusTheHeightAndMeasuresPeriod) {
 INSTANTIATE_TEST_SUITE_P(Landmarks, MinibrotSearchTest, ::testing::ValuesIn(landmarks),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// Far outside, or nonsense: no period. In the Seahorse Valley a disk of
+// 1e-5 has images that hold 0 from period 94 on, but Newton's method finds
+// no nucleus inside it for 8 periods.
 TEST(MinibrotSearch, FindsNoneFarOutsideOrForNonsense) {
     MinibrotFound found;
+    EXPECT_EQ(find_minibrot("-0.7436", "0.1318", "0.00001", 10000, found), MinibrotSearch::no_nucleus);
     EXPECT_EQ(find_minibrot("3", "3", "0.01", 10000, found), MinibrotSearch::no_period);
     EXPECT_EQ(find_minibrot("0.5", "0.5", "0.001", 10000, found), MinibrotSearch::no_period);
     EXPECT_EQ(find_minibrot("x", "0", "0.01", 100, found), MinibrotSearch::no_period);
