@@ -58,22 +58,22 @@ void show_screen(const Line (&lines)[n], const char* title) {
 
 // The MSet fields, rows 4 to 10; 1 when the user pressed Esc.
 int read_mset_fields() {
-    return read_real_field(4, "x_center ", &fig.x_center) ||
-           read_real_field(5, "y_center ", &fig.y_center) ||
-           read_real_field(6, "height   ", &fig.height) ||
-           read_real_field(7, "thickness", &fig.thickness) ||
+    return read_exact_field(4, "x_center ", ExactField::x_center) ||
+           read_exact_field(5, "y_center ", ExactField::y_center) ||
+           read_exact_field(6, "height   ", ExactField::height) ||
+           read_long_real_field(7, "thickness", &fig.thickness) ||
            read_int_field(8, "maxiter  ", &fig.maxiter) ||
            read_int_field(9, "maxperiod", &fig.maxperiod) ||
            read_int_field(10, "minrecur ", &fig.minrecur);
 }
 
 int read_jset_fields() {
-    return read_real_field(4, "c_real   ", &fig.c_real) ||
-           read_real_field(5, "c_imag   ", &fig.c_imag) ||
-           read_real_field(6, "x_center ", &fig.x_center) ||
-           read_real_field(7, "y_center ", &fig.y_center) ||
-           read_real_field(8, "height   ", &fig.height) ||
-           read_real_field(9, "thickness", &fig.thickness) ||
+    return read_exact_field(4, "c_real   ", ExactField::c_real) ||
+           read_exact_field(5, "c_imag   ", ExactField::c_imag) ||
+           read_exact_field(6, "x_center ", ExactField::x_center) ||
+           read_exact_field(7, "y_center ", ExactField::y_center) ||
+           read_exact_field(8, "height   ", ExactField::height) ||
+           read_long_real_field(9, "thickness", &fig.thickness) ||
            read_int_field(10, "maxiter  ", &fig.maxiter);
 }
 

@@ -39,15 +39,15 @@ int read_accepted(int row, const char* label, T* value, Accept accept) {
 // A potential must be positive: the walk towards it shrinks the potential
 // by a factor and would never reach 0 or less. `colours` is the number of
 // colours of the figure's mode: colour 0 would mark pixels as not yet
-// computed, and a larger one would wrap.
+// computed, and a larger one would wrap. The angles also take fractions p/q.
 int read_parameters(RayParameters& p, int colours) {
     const auto potential = [](double g) { return std::isfinite(g) && g > 0.0; };
     const auto any = [](auto) { return true; };
     const auto drawable = [colours](int c) { return c >= 1 && c < colours; };
     return read_accepted(10, "Gmin ", &p.g_min, potential) != 0 ||
                    read_accepted(11, "Gmax ", &p.g_max, potential) != 0 ||
-                   read_accepted(13, "Start angle t0 ", &p.t0, any) != 0 ||
-                   read_accepted(14, "End angle t1   ", &p.t1, any) != 0 ||
+                   read_angle_field(13, "Start angle t0 ", &p.t0) != 0 ||
+                   read_angle_field(14, "End angle t1   ", &p.t1) != 0 ||
                    read_accepted(16, "Number of Rays ", &p.rays, any) != 0 ||
                    read_accepted(18, "Color          ", &p.colour, drawable) != 0
                ? 1

@@ -9,6 +9,7 @@
 #include "engine/figure/figure_state.h"
 #include "engine/points/period.h"
 #include "explore/short_real.h"
+#include "explore/window_values.h"
 #include "platform/host/keyboard.h"
 #include "platform/kit/graphics.h"
 #include "screen/input_fields.h"
@@ -27,9 +28,9 @@ void show_real(int row, const char* label, double value, int digits) {
     show_value(row, label, short_real(value, digits));
 }
 
-// Over a deep window a value is shown with the digits that tell its
-// neighbouring pixels apart, as many as fit on the row (the field that edits
-// it keeps its width; Enter keeps the exact value).
+// Over a deep window c is shown with the digits that tell the window's
+// neighbouring pixels apart, as many as fit on the row (Enter in its field
+// keeps the exact value).
 void show_exact(int row, const char* label, ExactField field, int digits) {
     if (!window_is_deep()) {
         show_real(row, label, field_double(field), digits);
@@ -79,9 +80,9 @@ void reset_point_jset() {
 void review_mset_parameters() {
     start_screen("MSet Figure");
     put_text(4, 14, 14, "The currently selected parameters are:");
-    show_exact(6, "x_center  = ", ExactField::x_center, 12);
-    show_exact(7, "y_center  = ", ExactField::y_center, 12);
-    show_exact(8, "height    = ", ExactField::height, 12);
+    show_value(6, "x_center  = ", centre_text(ExactField::x_center, 12));
+    show_value(7, "y_center  = ", centre_text(ExactField::y_center, 12));
+    show_value(8, "height    = ", height_text(12));
     show_real(9, "thickness = ", fig.thickness, 7);
     show_int(10, "maxiter   = ", fig.maxiter);
     show_int(11, "maxperiod = ", fig.maxperiod);
@@ -89,10 +90,10 @@ void review_mset_parameters() {
     if (!wants_to_edit()) return;
 
     start_edit_screen("MSet Figure");
-    (void)(read_real_field(4, "NEW x_center ", &fig.x_center) ||
-           read_real_field(5, "NEW y_center ", &fig.y_center) ||
-           read_real_field(6, "NEW height   ", &fig.height) ||
-           read_real_field(7, "NEW thickness", &fig.thickness) ||
+    (void)(read_exact_field(4, "NEW x_center ", ExactField::x_center) ||
+           read_exact_field(5, "NEW y_center ", ExactField::y_center) ||
+           read_exact_field(6, "NEW height   ", ExactField::height) ||
+           read_long_real_field(7, "NEW thickness", &fig.thickness) ||
            read_int_field(8, "NEW maxiter  ", &fig.maxiter) ||
            read_int_field(9, "NEW maxperiod", &fig.maxperiod) ||
            read_int_field(10, "NEW minrecur ", &fig.minrecur));
@@ -104,20 +105,20 @@ void review_jset_parameters() {
     put_text(4, 14, 14, "The currently selected parameters are:");
     show_exact(6, "c_real    = ", ExactField::c_real, 12);
     show_exact(7, "c_imag    = ", ExactField::c_imag, 12);
-    show_exact(8, "x_center  = ", ExactField::x_center, 7);
-    show_exact(9, "y_center  = ", ExactField::y_center, 7);
-    show_exact(10, "height    = ", ExactField::height, 7);
+    show_value(8, "x_center  = ", centre_text(ExactField::x_center, 7));
+    show_value(9, "y_center  = ", centre_text(ExactField::y_center, 7));
+    show_value(10, "height    = ", height_text(7));
     show_real(11, "thickness = ", fig.thickness, 7);
     show_int(12, "maxiter   = ", fig.maxiter);
     if (!wants_to_edit()) return;
 
     start_edit_screen("JSet Figure");
-    if (read_real_field(4, "NEW c_real   ", &fig.c_real) ||
-        read_real_field(5, "NEW c_imag   ", &fig.c_imag) ||
-        read_real_field(6, "NEW x_center ", &fig.x_center) ||
-        read_real_field(7, "NEW y_center ", &fig.y_center) ||
-        read_real_field(8, "NEW height   ", &fig.height) ||
-        read_real_field(9, "NEW thickness", &fig.thickness) ||
+    if (read_exact_field(4, "NEW c_real   ", ExactField::c_real) ||
+        read_exact_field(5, "NEW c_imag   ", ExactField::c_imag) ||
+        read_exact_field(6, "NEW x_center ", ExactField::x_center) ||
+        read_exact_field(7, "NEW y_center ", ExactField::y_center) ||
+        read_exact_field(8, "NEW height   ", ExactField::height) ||
+        read_long_real_field(9, "NEW thickness", &fig.thickness) ||
         read_int_field(10, "NEW maxiter  ", &fig.maxiter))
         return;
     set_provisional_dx();

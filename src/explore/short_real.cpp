@@ -33,7 +33,9 @@ std::string fixed_form(double x, int digits) {
     return result;
 }
 
-std::string exponent_form(double x, int digits) {
+}  // namespace
+
+std::string exponent_real(double x, int digits) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*E", digits - 1, x);
     std::string result = text;
@@ -45,12 +47,10 @@ std::string exponent_form(double x, int digits) {
     return result.substr(0, trim_fraction(result, e)) + tail;
 }
 
-}  // namespace
-
 std::string short_real(double x, int significant_digits) {
     const int digits = significant_digits < 1 ? 1 : significant_digits;
     if (x == 0.0) return "0";
     const double magnitude = std::fabs(x);
     if (magnitude > 1e-5 && magnitude < std::pow(10.0, digits)) return fixed_form(x, digits);
-    return exponent_form(x, digits);
+    return exponent_real(x, digits);
 }

@@ -4,3 +4,6 @@
 #include <string>
 
 std::string short_real(double x, int significant_digits);
+
+// The exponent form alone: "1.5E-004".
+std::string exponent_real(double x, int significant_digits);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/figure/exact_figure.h"
 #include "platform/host/console.h"
 #include "platform/host/keyboard.h"
 #include "platform/kit/graphics.h"
@@ -28,21 +29,51 @@ int write_prompt(int row, const char* label, const std::string& hint) {
 
 void redraw(int row, int column, const field::Text& text, int area_width) {
     put_text(row, column, 15, std::string(static_cast<size_t>(area_width), ' ').c_str());
-    put_text(row, column, 15, text.chars);
+    put_text(row, column, 15, field::visible_part(text, area_width).c_str());
+}
+
+enum class Kind { integer, real, long_real, angle };
+
+field::Outcome apply(Kind kind, field::Text& text, int code) {
+    switch (kind) {
+    case Kind::long_real: return field::apply_long_real_key(text, code);
+    case Kind::angle: return field::apply_angle_key(text, code);
+    default: return field::apply_key(text, code, kind == Kind::real);
+    }
+}
+
+// Whether Enter may end the field with the text typed.
+bool text_stands(Kind kind, const field::Text& text) {
+    if (!text.typed) return true;
+    if (kind == Kind::long_real) return field::real_text_stands(text);
+    if (kind == Kind::angle) return field::angle_text_stands(text);
+    return true;
 }
 
 // The editing loop of a prompted field. Returns 0 after Enter (the typed text
 // is in `text`), 1 after Esc or a line feed.
-int edit_field(int row, int column, bool real_field, field::Text& text) {
-    const int area_width = real_field ? field::real_limit : 8;
+int edit_field(int row, int column, Kind kind, field::Text& text) {
+    const int area_width = kind == Kind::integer ? 8 : field::real_limit;
     for (;;) {
-        const field::Outcome outcome = field::apply_key(text, keyboard::read_raw(), real_field);
-        if (outcome == field::Outcome::enter) return 0;
+        field::Outcome outcome = apply(kind, text, keyboard::read_raw());
+        if (outcome == field::Outcome::enter) {
+            if (text_stands(kind, text)) return 0;
+            outcome = field::Outcome::refused;  // a malformed or too large value stays open
+        }
         if (outcome == field::Outcome::escape) return 1;
         if (outcome != field::Outcome::edited) console::bell();
         redraw(row, column, text, area_width);
         if (outcome == field::Outcome::line_feed) return 1;
     }
+}
+
+// The prompt of a real field and its text; 1 after Esc.
+int read_real_text(int row, const char* label, double value, field::Text& text, Kind kind) {
+    char hint[400];
+    std::snprintf(hint, sizeof hint,
+                  is_edit_label(label) ? " [current value: %10.8f] " : " [default: %10.8f] ", value);
+    const int column = write_prompt(row, label, hint);
+    return edit_field(row, column, kind, text);
 }
 
 }  // namespace
@@ -53,19 +84,42 @@ int read_int_field(int row, const char* label, int* value) {
                   *value);
     const int column = write_prompt(row, label, hint);
     field::Text text;
-    if (edit_field(row, column, false, text) != 0) return 1;
+    if (edit_field(row, column, Kind::integer, text) != 0) return 1;
     if (text.typed) *value = field::int_value(text);
     return 0;
 }
 
 int read_real_field(int row, const char* label, double* value) {
-    char hint[400];
-    std::snprintf(hint, sizeof hint,
-                  is_edit_label(label) ? " [current value: %10.8f] " : " [default: %10.8f] ", *value);
-    const int column = write_prompt(row, label, hint);
     field::Text text;
-    if (edit_field(row, column, true, text) != 0) return 1;
+    if (read_real_text(row, label, *value, text, Kind::real) != 0) return 1;
     if (text.typed) *value = field::real_value(text);
+    return 0;
+}
+
+int read_long_real_field(int row, const char* label, double* value) {
+    field::Text text;
+    if (read_real_text(row, label, *value, text, Kind::long_real) != 0) return 1;
+    if (text.typed) *value = field::real_value(text);
+    return 0;
+}
+
+int read_exact_field(int row, const char* label, ExactField exact) {
+    field::Text text;
+    if (read_real_text(row, label, field_double(exact), text, Kind::long_real) != 0) return 1;
+    if (!text.typed) return 0;
+    if (field::is_plain_real(text)) {
+        field_double(exact) = field::real_value(text);
+        fig_exact.text[static_cast<int>(exact)].clear();
+    } else {
+        set_exact_field(exact, text.chars);  // the text stands, so it is taken
+    }
+    return 0;
+}
+
+int read_angle_field(int row, const char* label, double* value) {
+    field::Text text;
+    if (read_real_text(row, label, *value, text, Kind::angle) != 0) return 1;
+    if (text.typed) *value = field::angle_value(text);
     return 0;
 }
 
@@ -85,7 +139,7 @@ int read_cell_number(int row, int column, int* value) {
         gfx::set_text_position(row + 1, column + 1);
         gfx::output_text("                      ");
         gfx::set_text_position(row + 1, column + 1);
-        gfx::output_text(text.chars);
+        gfx::output_text(text.chars.c_str());
         if (outcome == field::Outcome::line_feed) return 1;
     }
 }

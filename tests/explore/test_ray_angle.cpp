@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "explore/rays.h"
+#include "screen/field_editing.h"
 
 namespace {
 
@@ -32,3 +33,20 @@ TEST(RayAngle, IsTheSimplestFractionWithinTheSixteenthDecimal) {
 }
 
 }  // namespace
+
+// A fraction typed into an angle field is the angle of the deep ray itself,
+// up to the largest denominator the field takes.
+TEST(RayAngle, TypedFractionsComeBackWhole) {
+    const struct { const char* typed; uint64_t p, q; } cases[] = {
+        {"1/3", 1, 3}, {"7/15", 7, 15}, {"-1/3", 2, 3}, {"4/3", 1, 3},
+        {"1234567/9999991", 1234567, 9999991}, {"9999990/9999991", 9999990, 9999991},
+    };
+    for (const auto& c : cases) {
+        field::Text text;
+        for (const char* k = c.typed; *k; ++k) field::apply_angle_key(text, *k);
+        ASSERT_TRUE(field::angle_text_stands(text)) << c.typed;
+        const RayAngle a = exact_ray_angle(field::angle_value(text));
+        EXPECT_EQ(a.p, c.p) << c.typed;
+        EXPECT_EQ(a.q, c.q) << c.typed;
+    }
+}

@@ -96,6 +96,69 @@ TEST(FieldEditing, RealValueIsTheLongestValidPrefix) {
     }
 }
 
+// The long real fields of the figure's parameters take exponents and texts
+// up to the longest decimal.
+TEST(FieldEditing, LongRealFieldsTakeExponentsAndLongTexts) {
+    const struct { std::string typed, text; int bells; } cases[] = {
+        {"2.5E-100", "2.5E-100", 0},
+        {"1e+5x/", "1e+5", 2},
+        {"0.1234567890123456789", "0.1234567890123456789", 0},
+        {std::string(1205, '7'), std::string(field::long_real_limit, '7'), 5},
+    };
+    for (const auto& c : cases) {
+        field::Text text;
+        int bells = 0;
+        for (char k : c.typed) bells += field::apply_long_real_key(text, k) == Outcome::refused;
+        EXPECT_EQ(text.chars, c.text);
+        EXPECT_EQ(bells, c.bells) << c.typed;
+    }
+}
+
+// Texts of the old kind are read as far as they form a number; exponents and
+// longer texts only as whole decimals a double holds.
+TEST(FieldEditing, RealTextStandsWhenPlainOrAWholeDecimal) {
+    const struct { std::string text; bool plain, stands; } cases[] = {
+        {"1.2.3", true, true}, {"-", true, true}, {"", true, true},
+        {"1e-30", false, true}, {"-2.5E+100", false, true},
+        {"0.12345678901234567890123", false, true},
+        {"1e", false, false}, {"1e5e3", false, false}, {"1.2.3e4", false, false},
+        {"1e400", false, false}, {"--1234567890123456789", false, false},
+    };
+    for (const auto& c : cases) {
+        field::Text text;
+        text.chars = c.text;
+        EXPECT_EQ(field::is_plain_real(text), c.plain) << c.text;
+        EXPECT_EQ(field::real_text_stands(text), c.stands) << c.text;
+    }
+}
+
+TEST(FieldEditing, AngleFieldsTakeFractions) {
+    const struct { std::string text; bool stands; double value; } cases[] = {
+        {"1/3", true, 1.0 / 3.0}, {"-7/15", true, -7.0 / 15.0}, {"0.25", true, 0.25},
+        {"123456789/9999999", true, 123456789.0 / 9999999.0},
+        {"1/0", false, 0}, {"1/2/3", false, 0}, {"1.5/3", false, 0}, {"/3", false, 0},
+        {"1/", false, 0}, {"1/12345678", false, 0},
+    };
+    for (const auto& c : cases) {
+        field::Text text;
+        for (char k : c.text) EXPECT_EQ(field::apply_angle_key(text, k), Outcome::edited) << c.text;
+        EXPECT_EQ(field::angle_text_stands(text), c.stands) << c.text;
+        if (c.stands) {
+            EXPECT_EQ(field::angle_value(text), c.value) << c.text;
+        }
+    }
+    field::Text real;
+    EXPECT_EQ(field::apply_key(real, '/', true), Outcome::refused);  // other real fields refuse it
+}
+
+TEST(FieldEditing, LongTextShowsItsEnd) {
+    field::Text text;
+    text.chars = "0.123456789012345678";
+    EXPECT_EQ(field::visible_part(text, 18), "123456789012345678");
+    text.chars = "-0.5";
+    EXPECT_EQ(field::visible_part(text, 18), "-0.5");
+}
+
 TEST(FieldEditing, IntValues) {
     field::Text text;
     EXPECT_EQ(field::int_value(text), 0);

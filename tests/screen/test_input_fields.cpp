@@ -107,6 +107,33 @@ TEST(PromptedField, RedrawBlanksTheInputArea) {
     }
 }
 
+// The long real field: exponents; Enter on a malformed or too large value
+// rings the bell and the field stays open; a long text shows its end.
+TEST(PromptedField, LongRealFieldTakesExponentsAndScrolls) {
+    const struct { const char* keys; int result; double stored; long bells; } cases[] = {
+        {"1e3<Enter>", 0, 1000.0, 0},
+        {"1.2.3<Enter>", 0, 1.2, 0},  // plain texts are read as far as they form a number
+        {"1e<Enter>3<Enter>", 0, 1000.0, 1},
+        {"1e999<Enter><Esc>", 1, 2.75, 1},
+        {"1.5x<Enter>", 0, 1.5, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        host::start_headless(c.keys);
+        set_mode(-1);
+        double value = 2.75;
+        EXPECT_EQ(read_long_real_field(6, "height   ", &value), c.result);
+        EXPECT_EQ(value, c.stored);
+        EXPECT_EQ(host::bells_rung(), c.bells);
+    }
+    host::start_headless("0.12345678901234567890123<Bksp><Enter>");
+    set_mode(-1);
+    ExactField field = ExactField::x_center;
+    ASSERT_EQ(read_exact_field(4, "x_center ", field), 0);
+    EXPECT_EQ(row_text(4, input_column(4), 19), "567890123456789012 ");
+    EXPECT_EQ(exact_field_text(field), "0.1234567890123456789012");
+}
+
 struct CellCase {
     const char* name;
     const char* keys;
