@@ -1,7 +1,6 @@
 // The presented frame: indices plus an 8-bit palette, converted when asked.
 #include "platform/kit/frame.h"
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 

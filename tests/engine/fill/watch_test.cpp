@@ -129,11 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PaceCase{"jset_scheme1_100000", 'J', 1, 100000, 640, 480}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
-// Keys during the fill: slower, faster, Enter at a frame within a row; the
-// stop comes where it would at full speed, at the end of that row.
+// Keys during the fill: slower, faster, Enter at a frame within the second
+// row (its first fill paints most of the figure); the stop comes where it
+// would at full speed, at the end of that row.
 TEST_F(Watched, KeysDuringTheFillChangeThePaceAndStop) {
     pace::allow(nullptr);
-    use_mode(mode_640x480x16, "<hit:-><hit:a><hit:Enter>");
+    use_mode(mode_640x480x16, "<hit:a><hit:Enter>");
     set_figure('M', 1);
     ASSERT_EQ(compute('M'), 0);
     const std::vector<uint8_t> at_full_speed = picture();
