@@ -43,11 +43,15 @@ TEST(Watching, PacedFiguresAreThoseOfFullSpeed) {
         ASSERT_TRUE(full_speed.ok && paced.ok);
         EXPECT_TRUE(paced.pixels == full_speed.pixels) << defaults;
         EXPECT_EQ(paced.header.finished, 1);
-        // Keys from full speed down to a slow pace and back up.
-        const FigureFile keyed =
-            computed_figure(defaults, {}, "<hit:-><hit:-><hit:-><hit:+><hit:x>");
-        EXPECT_TRUE(keyed.pixels == full_speed.pixels) << defaults;
     }
+}
+
+TEST(Watching, PaceKeysFromFullSpeedKeepThePicture) {
+    const FigureFile full_speed = computed_figure(mset_defaults(), {});
+    const FigureFile keyed = computed_figure(mset_defaults(), {}, "<hit:-><hit:-><hit:-><hit:+><hit:x>");
+    ASSERT_TRUE(full_speed.ok && keyed.ok);
+    EXPECT_TRUE(keyed.pixels == full_speed.pixels);
+    EXPECT_EQ(keyed.header.finished, 1);
 }
 
 TEST(Watching, MarksAndCountsWhileComputing) {
