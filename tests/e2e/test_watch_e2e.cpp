@@ -23,7 +23,8 @@ FigureFile computed_figure(const std::string& defaults, const std::vector<std::s
                            const std::string& hits = "") {
     ScratchDir dir;
     write_config(dir);
-    const RunResult run = run_tavix(dir, and_leave(defaults + hits + "<snap:timing>x<F3>F<Enter>xx"), {}, env);
+    const std::string keys = and_leave(defaults + hits + "<snap:timing>x<F3>F<Enter>xx");
+    const RunResult run = run_tavix(dir, keys, {}, env);
     EXPECT_EQ(run.status, 0) << run.err;
     FigureFile figure = read_figure(dir, "F.BMP");
     EXPECT_TRUE(figure.ok);

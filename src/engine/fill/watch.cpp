@@ -77,17 +77,20 @@ long painted_pixels() {
 // 23836 as "23,836".
 std::string grouped(unsigned long long n) {
     std::string digits = std::to_string(n);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
     return digits;
 }
 
 std::string counts_text() {
     const unsigned long long evaluations = point_evaluations - w.evaluations_before;
     const long painted = std::max(0L, painted_pixels() - w.painted_before);
-    std::string text = grouped(evaluations) + " evaluations for " + grouped(static_cast<unsigned long long>(painted)) + " pixels";
-    if (evaluations > 0)
-        text += ": 1 in " + grouped(static_cast<unsigned long long>(
-                                (static_cast<double>(painted) / static_cast<double>(evaluations)) + 0.5));
+    std::string text = grouped(evaluations) + " evaluations for " +
+                       grouped(static_cast<unsigned long long>(painted)) + " pixels";
+    if (evaluations > 0) {
+        const double ratio = static_cast<double>(painted) / static_cast<double>(evaluations);
+        text += ": 1 in " + grouped(static_cast<unsigned long long>(ratio + 0.5));
+    }
     return text;
 }
 
@@ -203,7 +206,8 @@ uint32_t watch_end() {
     stop_watching();
     w.computing = false;
     show(w.counts_shown ? counts_text() : "");
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(w.paused).count() / 10);
+    const auto paused_ms = std::chrono::duration_cast<std::chrono::milliseconds>(w.paused).count();
+    return static_cast<uint32_t>(paused_ms / 10);
 }
 
 void watch_scan_row(int row) { w.scan_row = row; }

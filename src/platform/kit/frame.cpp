@@ -53,7 +53,8 @@ void draw_marks(Frame& frame, std::vector<uint8_t>& image) {
     const uint8_t* colour = mark_colours[0];
     for (const uint8_t* candidate : mark_colours) {
         bool taken = false;
-        for (int i = 0; i < 256 && !taken; ++i) taken = used[i] && std::memcmp(frame.rgb[i], candidate, 3) == 0;
+        for (int i = 0; i < 256 && !taken; ++i)
+            taken = used[i] && std::memcmp(frame.rgb[i], candidate, 3) == 0;
         if (!taken) {
             colour = candidate;
             break;

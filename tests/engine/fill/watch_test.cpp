@@ -1,8 +1,6 @@
 // Computations watched at a slow pace: the pace keys and TAVIX_PACE, the
 // final picture byte for byte the one of full speed, the marks over a
 // picture in progress and gone at the end, and the counts of the title bar.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/engine_fixture.h"
@@ -159,13 +157,6 @@ TEST_F(Watched, EscDuringTheFillAbandons) {
     EXPECT_EQ(gfx::current_frame().indices, gfx::screen.pixels);
 }
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // At the slowest pace every evaluation is a frame: a snapshot after some
 // hits shows the marks over a picture in progress, with disks; at the end
 // the marks are gone and the title bar counts what the engine evaluated.
@@ -190,13 +181,14 @@ TEST_F(Watched, MarksWhileWatchedAndCountsAtTheEnd) {
     EXPECT_GT(marked, 0);
     EXPECT_GT(uncomputed, 0);
     EXPECT_GT(painted, 600);  // far more than 61 evaluations: disks
-    EXPECT_EQ(read_file(dir.file("mid.title")).rfind("TAVIX - 61 evaluations for ", 0), 0u)
-        << read_file(dir.file("mid.title"));
+    EXPECT_EQ(dir.read("mid.title").rfind("TAVIX - 61 evaluations for ", 0), 0u)
+        << dir.read("mid.title");
 
     EXPECT_EQ(count_colour(mark), 0);
     EXPECT_EQ(gfx::current_frame().indices, gfx::screen.pixels);
     std::string count = std::to_string(evaluations);
-    for (int at = static_cast<int>(count.size()) - 3; at > 0; at -= 3) count.insert(static_cast<size_t>(at), ",");
+    for (int at = static_cast<int>(count.size()) - 3; at > 0; at -= 3)
+        count.insert(static_cast<size_t>(at), ",");
     const std::string counts = count + " evaluations for 30,000 pixels: 1 in ";
     EXPECT_NE(title::text().find(counts), std::string::npos) << title::text() << " / " << evaluations;
 }
