@@ -30,6 +30,9 @@ constexpr int row_tick = 8;       // pixels of the scan row marked at each edge
 // The share of pixels done shows after this long, renewed this often.
 constexpr Clock::duration share_after = std::chrono::seconds(1);
 constexpr Clock::duration share_every = std::chrono::milliseconds(200);
+// At full speed a long fill (deep figures) lets the window show the
+// picture and the share of pixels done every so many points.
+constexpr long long points_between_progress = 1024;
 // A pace that fell behind by more than this (slow evaluations) starts over
 // rather than racing to catch up.
 constexpr Clock::duration most_behind = std::chrono::milliseconds(100);
@@ -46,6 +49,7 @@ struct Watch {
     int rate = 0;
     Clock::time_point origin;
     long long paced = 0;
+    long long unpaced = 0;  // points at full speed
     std::vector<uint32_t> recent;  // newest at next_recent - 1, in a ring
     size_t next_recent = 0;
     std::vector<uint32_t> marks;
@@ -151,7 +155,7 @@ void frame() {
         w.held = end;  // the rest of the row at full speed, then the end at the poll
         stop_watching();
     }
-    if (!watching) return;
+    if (!watching || w.rate == 0) return;
     const Clock::time_point due = w.origin + std::chrono::microseconds(w.paced * 1000000 / w.rate);
     const Clock::time_point now = Clock::now();
     if (now - due > most_behind) {
@@ -181,16 +185,14 @@ void watch_follow_pace() {
     w.rate = pace::rate();
     w.origin = Clock::now();
     w.paced = 0;
-    if (w.rate > 0 && w.computing && w.held == RowEnd::go_on) {
-        watching = true;
-        return;
-    }
-    stop_watching();
+    w.recent.clear();
+    gfx::clear_marks();
+    watching = pace::allowed() && w.computing && w.held == RowEnd::go_on;
 }
 
 RowEnd watch_between_rows() {
     if (!pace::allowed()) return RowEnd::go_on;
-    if (watching) {
+    if (watching && w.rate > 0) {
         const Clock::time_point entered = Clock::now();
         show_counts();
         w.paused += Clock::now() - entered;
@@ -213,6 +215,13 @@ uint32_t watch_end() {
 void watch_scan_row(int row) { w.scan_row = row; }
 
 void watch_point(int col, int row) {
+    if (w.rate == 0) {
+        if (++w.unpaced % points_between_progress == 0) {
+            host::progress();
+            show_share(Clock::now());
+        }
+        return;
+    }
     const Clock::time_point entered = Clock::now();
     const size_t kept = std::clamp(static_cast<size_t>(w.rate / frames_a_second), min_marked, max_marked);
     const uint32_t point = static_cast<uint32_t>(row) << 16 | static_cast<uint32_t>(col);

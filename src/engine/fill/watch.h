@@ -1,17 +1,20 @@
 // A computation watched: at a slow pace (pace.h) the fill shows its work,
 // each evaluated point marked for a moment over the screen, each disk
 // shown as it is painted, the scan's row marked at both edges, and the
-// title bar counts the evaluations against the pixels painted; a computation
-// at full speed that has run longer than a second shows there the share of
-// its pixels done. The pauses of the pace are left out of the runtime.
+// title bar counts the evaluations against the pixels painted. At full
+// speed the window shows the picture also within long fills (deep figures),
+// and a computation that has run longer than a second shows in the title
+// bar the share of its pixels done. The pauses of the pace are left out of
+// the runtime.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/fill/render_plan.h"
 
-// True while a computation is drawn at a slow pace: the disk fill then
-// hands each point it evaluates to watch_point.
+// True while the interactive program computes (pace::allowed): the disk
+// fill then hands each point it evaluates to watch_point, which paces the
+// drawing or, at full speed, shows the progress within long fills.
 extern bool watching;
 
 void watch_begin();
