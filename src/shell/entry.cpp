@@ -2,7 +2,10 @@
 // display check, the title and the main menu.
 #include "shell/entry.h"
 
+#include <cstdlib>
+
 #include "batch/batch.h"
+#include "engine/fill/pace.h"
 #include "files/command_file.h"
 #include "platform/dos/bios.h"
 #include "platform/host/console.h"
@@ -49,6 +52,7 @@ int tavix_main(int argc, char** argv) {
         console::flush_out();
         host::exit_program(1);
     }
+    pace::allow(std::getenv("TAVIX_PACE"));
     set_mode(18);
     title_screen();
     main_menu();

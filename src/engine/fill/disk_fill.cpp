@@ -9,6 +9,7 @@
 
 #include "engine/figure/figure_state.h"
 #include "engine/fill/look_ahead.h"
+#include "engine/fill/watch.h"
 #include "platform/kit/graphics.h"
 #include "platform/process/start_timing.h"
 
@@ -53,6 +54,7 @@ int visit(int col, int row, PointEvaluation evaluate, const Mirror& mirror) {
     const int radius = std::min(evaluate_with_help(col, row, evaluate), max_disk_radius);
     paint(col, row, radius);
     if (mirror.active) paint(mirror.col_sign * col + mirror.col_sum, mirror.row_sum - row, radius);
+    if (watching) watch_point(col, row);
     if (radius <= 0) return 0;
     const int s = radius + 1;
     return s <= fig.minrecur ? 0 : s;

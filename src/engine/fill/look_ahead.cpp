@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/fill/pace.h"
 #include "engine/points/point_colour.h"
 #include "platform/kit/graphics.h"
 #include "platform/process/core_count.h"
@@ -329,7 +330,8 @@ void move_band() {
 }  // namespace
 
 LookAhead::LookAhead(PointEvaluation evaluate, PointsEvaluation evaluate_several) {
-    const int helpers = cores::computing_threads() - 1;
+    // Watched at a slow pace, the fill has no need of points evaluated ahead.
+    const int helpers = pace::rate() > 0 ? 0 : cores::computing_threads() - 1;
     if (helpers <= 0 || gfx::screen.height_px > max_helped_rows) return;
     pool.evaluate = evaluate;
     pool.evaluate_several = evaluate_several;

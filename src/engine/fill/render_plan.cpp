@@ -6,6 +6,8 @@
 
 #include "engine/figure/figure_state.h"
 #include "engine/fill/look_ahead.h"
+#include "engine/fill/pace.h"
+#include "engine/fill/watch.h"
 #include "platform/host/host.h"
 #include "platform/host/keyboard.h"
 #include "platform/host/timer.h"
@@ -19,10 +21,17 @@ constexpr int key_esc = 27;
 void begin_computation() {
     fig.finished = 0;
     fig.start_ticks = timer::ticks_cs();
+    watch_begin();
 }
 
 RowEnd poll_keyboard() {
     host::progress();
+    const RowEnd held = watch_between_rows();
+    if (held != RowEnd::go_on) return held;
+    return take_waiting_key();
+}
+
+RowEnd take_waiting_key() {
     if (!keyboard::key_waiting()) return RowEnd::go_on;
     const int key = keyboard::read_raw();
     if (key == 0) {  // an extended key: its scan code belongs to it
@@ -31,6 +40,7 @@ RowEnd poll_keyboard() {
     }
     if (key == key_esc) return RowEnd::abandon;
     if (key == key_enter) return RowEnd::stop;
+    if (pace::take_key(key)) watch_follow_pace();
     return RowEnd::go_on;
 }
 
@@ -46,6 +56,7 @@ int next_uncomputed(int row, int col, int last_col) {
 void fill_span(int row, int first_col, int last_col, PixelFill fill) {
     if (row < 0 || row >= gfx::screen.height_px) return;
     last_col = std::min(last_col, gfx::screen.width_px - 1);
+    watch_scan_row(row);
     for (int col = next_uncomputed(row, std::max(first_col, 0), last_col); col <= last_col;
          col = next_uncomputed(row, col + 1, last_col)) {
         look_ahead_scan_at(row, col);
@@ -64,9 +75,10 @@ RowEnd fill_rows(int first_row, int last_row, int first_col, int last_col, Pixel
 }
 
 int end_computation(RowEnd end) {
+    const uint32_t paused_cs = watch_end();
     if (end == RowEnd::abandon) return 1;
     if (end == RowEnd::go_on) fig.finished = 1;
     const uint32_t elapsed_cs = timer::ticks_cs() - fig.start_ticks;  // wraps like the DOS clock
-    fig.runtime = elapsed_cs / 100.0;
+    fig.runtime = (elapsed_cs - std::min(paused_cs, elapsed_cs)) / 100.0;
     return 0;
 }

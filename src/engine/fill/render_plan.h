@@ -10,8 +10,13 @@ using PixelFill = void (*)(int col, int row);
 // finished = 0 and the start of the clock.
 void begin_computation();
 
-// One key, if one is waiting: Esc abandons, Enter stops, any other key is
-// read and ignored. Also lets the window show the progress.
+// One key, if one is waiting: Esc abandons, Enter stops, the pace keys
+// change the pace (pace.h), any other key is read and ignored.
+RowEnd take_waiting_key();
+
+// take_waiting_key between rows, unless a key taken during the fill of the
+// row ends the computation (watch.h). Also lets the window show the
+// progress.
 RowEnd poll_keyboard();
 
 // Hands every pixel of colour 0 in columns first_col..last_col of `row` to
@@ -27,5 +32,6 @@ int next_uncomputed(int row, int col, int last_col);
 RowEnd fill_rows(int first_row, int last_row, int first_col, int last_col, PixelFill fill);
 
 // Result of the renderer: 1 when abandoned (finished 0, runtime kept),
-// else 0 with finished = 1 when every pass ran and runtime set.
+// else 0 with finished = 1 when every pass ran and runtime set: the time
+// since begin_computation without the pauses of the pace.
 int end_computation(RowEnd end);

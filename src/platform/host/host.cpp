@@ -4,10 +4,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/host/batch_run.h"
 #include "platform/host/session.h"
@@ -130,6 +132,21 @@ void progress() {
         window_module::present_if_due();
     else
         batch_run::show_progress();
+}
+
+void show_frame() {
+    Session& s = session();
+    if (s.backend == Backend::window) window_module::wait(0);
+    if (s.script && !s.keyboard_took_over) s.script->busy_frame();
+}
+
+void pause(int delay_ms) {
+    if (delay_ms <= 0) return;
+    switch (session().backend) {
+        case Backend::window: window_module::wait(delay_ms); return;
+        case Backend::none: std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms)); return;
+        case Backend::headless: return;
+    }
 }
 
 void end_progress() { batch_run::clear_progress(); }

@@ -41,6 +41,14 @@ void close_screen();
 // at most every 50 ms; in a batch run on a terminal without a window, a
 // progress line on standard error; otherwise nothing.
 void progress();
+// A computation watched at a slow pace: show_frame shows the screen in the
+// window now, and has a key script take the snapshots that follow a <hit:>
+// key it has given; pause waits in the window (taking input) or, without
+// one, sleeps; headless it takes no time. A key script does not count the
+// pause as a wait.
+void show_frame();
+void pause(int delay_ms);
+
 // The computation is over: the progress line goes.
 void end_progress();
 

@@ -164,6 +164,7 @@ keyboard::Input KeyScript::read() {
     const ScriptStep& step = steps_[next_++];
     waited_since_key_ = false;
     polled_in_vain_ = false;
+    hit_taken_ = step.kind == ScriptStep::Kind::hit;
     input.code = step.extended ? 0 : step.code;
     input.is_pointer = step.is_pointer;
     input.pointer = step.pointer;
@@ -192,6 +193,10 @@ bool KeyScript::timed_wait() {
     polled_in_vain_ = false;
     take_due_snapshots();
     return used_up();
+}
+
+void KeyScript::busy_frame() {
+    if (hit_taken_ && pending_scan_ < 0) take_due_snapshots();
 }
 
 bool KeyScript::used_up() const { return pending_scan_ < 0 && next_ == steps_.size(); }

@@ -40,7 +40,9 @@ bool parse_key_script(const std::string& text, std::vector<ScriptStep>& steps,
 // plain key only when the program has made a timed wait since it took the
 // previous key, and sees a <hit:> key at once. A snapshot is due when the
 // program next waits for a key: at a blocking read, or at the first timed
-// wait after a poll that found nothing (a loop that waits for a key).
+// wait after a poll that found nothing (a loop that waits for a key), or
+// after a <hit:> key at the next frame of a computation watched at a slow
+// pace.
 class KeyScript {
 public:
     using SnapshotTaker = std::function<void(const std::string& name)>;
@@ -59,6 +61,9 @@ public:
     // (it polled in vain just before) and the script is used up.
     bool timed_wait();
     bool used_up() const;
+    // The program shows a frame while busy (a computation watched at a slow
+    // pace): the snapshots right after a <hit:> key it has taken are due.
+    void busy_frame();
 
 private:
     void take_due_snapshots();
@@ -69,6 +74,7 @@ private:
     int pending_scan_ = -1;        // second half of an extended key
     bool waited_since_key_ = false;
     bool polled_in_vain_ = false;
+    bool hit_taken_ = false;  // the last step taken was a <hit:> key
 };
 
 }  // namespace host

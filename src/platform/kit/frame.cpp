@@ -1,6 +1,7 @@
 // The presented frame: indices plus an 8-bit palette, converted when asked.
 #include "platform/kit/frame.h"
 
+#include <cstring>
 #include <vector>
 
 #include "platform/dos/cp437.h"
@@ -30,24 +31,73 @@ void render_text_cells(std::vector<uint8_t>& image) {
         }
 }
 
+std::vector<uint32_t> marks;
+
+// Colours for the marks, brightest first: the first that no colour of the
+// picture has.
+constexpr uint8_t mark_colours[][3] = {{255, 255, 255}, {255, 0, 255}, {0, 255, 255},
+                                       {255, 255, 0},   {255, 0, 0},   {0, 255, 0}};
+
+// The screen with the marks over it: an index the picture does not use
+// (beyond the mode's colours where there is one) in a colour of its own.
+void draw_marks(Frame& frame, std::vector<uint8_t>& image) {
+    const size_t count = static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height);
+    image.assign(screen.pixels, screen.pixels + count);
+    bool used[256] = {};
+    for (size_t i = 0; i < count; ++i) used[image[i]] = true;
+    int index = screen.colour_mask + 1;
+    if (index > 255) {
+        index = 255;
+        while (index > 0 && used[index]) --index;
+    }
+    const uint8_t* colour = mark_colours[0];
+    for (const uint8_t* candidate : mark_colours) {
+        bool taken = false;
+        for (int i = 0; i < 256 && !taken; ++i)
+            taken = used[i] && std::memcmp(frame.rgb[i], candidate, 3) == 0;
+        if (!taken) {
+            colour = candidate;
+            break;
+        }
+    }
+    std::memcpy(frame.rgb[index], colour, 3);
+    for (const uint32_t pixel : marks)
+        if (pixel < count) image[pixel] = static_cast<uint8_t>(index);
+    frame.indices = image.data();
+}
+
+// Counts the changes of the frame's colours, for presenters that convert them.
+void note_palette(Frame& frame) {
+    static uint8_t last[256][3] = {};
+    if (std::memcmp(last, frame.rgb, sizeof last) == 0) return;
+    std::memcpy(last, frame.rgb, sizeof last);
+    ++frame.palette_serial;
+}
+
 }  // namespace
 
 const Frame& current_frame() {
     static Frame frame;
-    static std::vector<uint8_t> text_image;
+    static std::vector<uint8_t> image;  // the text mode's, or the screen with its marks
+    palette_rgb(frame.rgb);
     if (in_text_mode()) {
-        render_text_cells(text_image);
+        render_text_cells(image);
         frame.width = text_width_px;
         frame.height = text_height_px;
-        frame.indices = text_image.data();
+        frame.indices = image.data();
     } else {
         frame.width = screen.width_px;
         frame.height = screen.height_px;
         frame.indices = screen.pixels;
+        if (!marks.empty()) draw_marks(frame, image);
     }
-    palette_rgb(frame.rgb);
+    note_palette(frame);
     return frame;
 }
+
+void set_marks(const std::vector<uint32_t>& pixels) { marks = pixels; }
+
+void clear_marks() { marks.clear(); }
 
 void palette_rgb(uint8_t rgb[256][3]) {
     for (int i = 0; i < 256; ++i)

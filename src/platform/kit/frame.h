@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace gfx {
 
@@ -13,10 +14,19 @@ struct Frame {
     int width = 0, height = 0;
     const uint8_t* indices = nullptr;  // width * height, row-major
     uint8_t rgb[256][3] = {};           // red, green, blue, 0..255
+    uint32_t palette_serial = 0;        // changes whenever `rgb` does
 };
 
 // Valid until the next drawing call or mode change.
 const Frame& current_frame();
+
+// Pixels of a graphics mode shown over the screen in a bright colour that
+// no other pixel of the frame has, while the screen itself stays as it is:
+// marks of a computation watched at a slow pace. Each is y * width + x of
+// the current mode (those beyond it are left out); the marks last until
+// replaced or cleared.
+void set_marks(const std::vector<uint32_t>& pixels);
+void clear_marks();
 
 // The VGA DAC drives 6-bit components; (v << 2) | (v >> 4) spreads 0..63
 // over 0..255 so that 0 stays black and 63 becomes full intensity 255.

@@ -50,7 +50,7 @@ void convert_palette(const gfx::Frame& frame) {
     if (!format) return;
     for (int i = 0; i < 256; ++i)
         state.colours[i] = SDL_MapRGBA(format.get(), frame.rgb[i][0], frame.rgb[i][1], frame.rgb[i][2], 255);
-    state.palette_serial = gfx::screen.palette_serial;
+    state.palette_serial = frame.palette_serial;
     state.palette_valid = true;
     state.texture_valid = false;
 }
@@ -199,7 +199,7 @@ void present() {
     if (!state.renderer) return;
     const gfx::Frame& frame = gfx::current_frame();
     if (frame.width <= 0 || frame.height <= 0 || !frame.indices) return;
-    if (!state.palette_valid || state.palette_serial != gfx::screen.palette_serial) convert_palette(frame);
+    if (!state.palette_valid || state.palette_serial != frame.palette_serial) convert_palette(frame);
     if (!fit_texture(frame.width, frame.height)) return;
     const Rows rows = changed_rows(frame);
     if (rows.first <= rows.last) {

@@ -18,7 +18,7 @@ struct State {
     int texture_width = 0, texture_height = 0;
     Uint32 texture_format = SDL_PIXELFORMAT_ARGB8888;
     Uint32 colours[256] = {};        // the palette in the texture's format
-    Uint32 palette_serial = 0;       // of gfx::screen when `colours` was made
+    Uint32 palette_serial = 0;       // of the frame when `colours` was made
     bool palette_valid = false;
     std::vector<uint8_t> shown;      // the indices the texture holds now
     bool texture_valid = false;      // `shown` and the texture match
