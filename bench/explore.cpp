@@ -80,7 +80,8 @@ void BM_MeasureKey(benchmark::State& state) {
     for (auto _ : state) {
         host::start_headless(keys.c_str());
         const auto start = clock_type::now();
-        measure_figure();
+        int newton_period = 0;
+        measure_figure(newton_period);
         total_ms += ms_since(start);
         pressed += keys_per_run + 1;
     }

@@ -71,11 +71,18 @@ void press_keys_of(const pointer::Event& event) {
 
 }  // namespace
 
-Input read_input() {
+Input read_input_or_release() {
     if (clicked_keys.empty()) return next_input();
     const int code = clicked_keys.front();
     clicked_keys.pop_front();
     return key(code);
+}
+
+Input read_input() {
+    for (;;) {
+        const Input input = read_input_or_release();
+        if (!input.is_pointer || input.pointer.action != pointer::Action::release) return input;
+    }
 }
 
 int read_raw() {

@@ -7,6 +7,8 @@
 // files that implement it).
 #pragma once
 
+#include <string>
+
 #include "platform/host/keyboard.h"
 
 namespace window {
@@ -36,6 +38,9 @@ keyboard::Input take_input();
 // or when about a second of bells is already waiting to be heard.
 void beep();
 int queued_sound_ms();  // the sound waiting in the bell queue
+// The desktop's clipboard, as text.
+void set_clipboard(const char* text);
+std::string clipboard_text();
 // The window's title bar.
 void set_title(const char* text);
 // Closes the window and SDL.

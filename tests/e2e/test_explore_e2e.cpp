@@ -1,0 +1,126 @@
+// Exploring from the figure screen end to end: the zooms at once (+ and -,
+// the wheel, a drag) give the figure that F4 gives for the same box, and
+// Backspace / Shift+Backspace go back and forward through the figures.
+#include <gtest/gtest.h>
+
+#include "test_figure_support.h"
+
+namespace {
+
+using namespace figure_test;
+
+// The figure after `moves` from the computed default MSet, saved as NAME.
+std::string saved_after(const std::string& moves, const std::string& name) {
+    return moves + "<F3>" + name + "<Enter>xx";
+}
+
+void expect_same_figure(const FigureFile& a, const FigureFile& b, const std::string& what) {
+    ASSERT_TRUE(a.ok && b.ok) << what;
+    EXPECT_EQ(a.header.x_center, b.header.x_center) << what;
+    EXPECT_EQ(a.header.y_center, b.header.y_center) << what;
+    EXPECT_EQ(a.header.height, b.header.height) << what;
+    EXPECT_EQ(a.header.maxiter, b.header.maxiter) << what;
+    EXPECT_TRUE(a.pixels == b.pixels) << what;
+}
+
+struct AtOnceCase {
+    const char* name;
+    std::string at_once;  // from the menu of the default MSet
+    std::string box_keys;  // the same box in F4 (starts at (319, 239), hh 59)
+};
+
+void PrintTo(const AtOnceCase& c, std::ostream* out) { *out << c.name; }
+
+class ZoomAtOnce : public ::testing::TestWithParam<AtOnceCase> {};
+
+// 640 x 480: the centre is pixel (319.5, 239.5), the height 479 rows. A
+// zoom by 2 keeps 239 rows (hh 119), by 8 59 rows (hh 29).
+TEST_P(ZoomAtOnce, GivesTheFigureOfTheSameZoomBox) {
+    const AtOnceCase& c = GetParam();
+    ScratchDir dir;
+    write_config(dir);
+    const std::string computed = mset_defaults() + "x";
+    const RunResult run = run_tavix(
+        dir, and_leave(saved_after(computed + c.at_once, "A") + "<F7>" +
+                       saved_after(mset_defaults() + "x<F4>" + c.box_keys + "<Enter><Enter>x", "B")));
+    ASSERT_EQ(run.status, 0) << run.err;
+    expect_same_figure(read_figure(dir, "A.BMP"), read_figure(dir, "B.BMP"), c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ZoomAtOnce,
+    ::testing::Values(
+        AtOnceCase{"plus", "+", repeat("<PgUp>", 60)},
+        AtOnceCase{"wheel_up_at_100_100", "<move:100,100><wheel:+1>",
+                   repeat("<Left>", 109) + repeat("<Up>", 69) + repeat("<PgUp>", 60)},
+        AtOnceCase{"shift_wheel_at_the_centre", "<move:319,239><swheel:+1>", repeat("<PgDn>", 30)},
+        AtOnceCase{"drag_100_by_80", "<drag:200,150,300,230>",
+                   repeat("<Left>", 69) + repeat("<Up>", 49) + repeat("<PgDn>", 19)},
+        AtOnceCase{"drag_backwards", "<drag:300,230,200,150>",
+                   repeat("<Left>", 69) + repeat("<Up>", 49) + repeat("<PgDn>", 19)}),
+    [](const ::testing::TestParamInfo<AtOnceCase>& param_info) { return param_info.param.name; });
+
+TEST(ZoomAtOnce, MinusZoomsOutAboutTheCentre) {
+    ScratchDir dir;
+    write_config(dir);
+    const RunResult run = run_tavix(dir, and_leave(saved_after(mset_defaults() + "x-", "A")));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const FigureFile zoomed = read_figure(dir, "A.BMP");
+    ASSERT_TRUE(zoomed.ok);
+    EXPECT_NEAR(zoomed.header.height, 2.75 * 959 / 479, 1e-12);  // 958 rows made odd
+    EXPECT_NEAR(zoomed.header.x_center, -0.75, 2.75 / 479);
+}
+
+// A click without movement, a drag too small and one from outside the
+// figure change nothing: no new figure, no bell.
+TEST(ZoomAtOnce, ClicksAndTinyDragsDoNothing) {
+    ScratchDir dir;
+    write_config(dir);
+    const std::string computed = mset_defaults() + "x<snap:menu>";
+    const RunResult run = run_tavix(
+        dir, and_leave(computed + "<click:300,300><move:10,10><drag:300,300,301,302><drag:-5,10,200,200>"
+                                  "<drag:700,100,100,100><snap:after>"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.bells, run_tavix(dir, and_leave(computed)).bells);
+    Snapshot menu, after;
+    ASSERT_TRUE(load_snapshot(dir, "menu", menu));
+    ASSERT_TRUE(load_snapshot(dir, "after", after));
+    EXPECT_TRUE(menu.pixels == after.pixels);
+}
+
+// Forty moves of every kind, all the way back and forward again: each end
+// is the figure it was, parameters and picture.
+TEST(History, BackAndForwardRestoreFiguresAfterFortyMoves) {
+    ScratchDir dir;
+    write_config(dir);
+    std::string moves;
+    const std::string kinds[] = {"+", "<move:250,200><wheel:+1>", "<drag:300,200,340,230>", "-",
+                                 "<move:330,250><swheel:-1>", "<F4><Enter><Enter>x", "<move:200,100><wheel:-2>",
+                                 "+"};
+    for (int i = 0; i < 40; ++i) moves += kinds[i % 8];
+    const std::string script = saved_after(mset_defaults() + "x", "FIRST") + moves + saved_after("", "LAST") +
+                               repeat("<Bksp>", 40) + saved_after("", "BACK") + "<Bksp>" +
+                               repeat("<ShiftBksp>", 40) + "<ShiftBksp>" + saved_after("", "FORTH");
+    const RunResult run = run_tavix(dir, and_leave(script), {}, {}, 300);
+    ASSERT_EQ(run.status, 0) << run.err;
+    expect_same_figure(read_figure(dir, "FIRST.BMP"), read_figure(dir, "BACK.BMP"), "back");
+    expect_same_figure(read_figure(dir, "LAST.BMP"), read_figure(dir, "FORTH.BMP"), "forth");
+    // A bell for each figure computed: the forty moves, and the first figure
+    // again, whose picture was no longer kept; and one beyond each end.
+    const RunResult plain = run_tavix(dir, and_leave(saved_after(mset_defaults() + "x", "P")));
+    EXPECT_EQ(run.bells, plain.bells + 40 + 1 + 2);
+}
+
+// The history ends with the figure screen: a new figure has nothing to go
+// back to.
+TEST(History, EndsWithTheFigureScreen) {
+    ScratchDir dir;
+    write_config(dir);
+    const RunResult run = run_tavix(
+        dir, and_leave(saved_after(mset_defaults() + "x+<F7>" + mset_defaults() + "x<Bksp>", "AGAIN") + "<F7>" +
+                       saved_after(mset_defaults() + "x", "FRESH")));
+    ASSERT_EQ(run.status, 0) << run.err;
+    expect_same_figure(read_figure(dir, "AGAIN.BMP"), read_figure(dir, "FRESH.BMP"), "after F7");
+}
+
+}  // namespace
