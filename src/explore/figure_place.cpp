@@ -1,6 +1,9 @@
 // Texts of the figure's place.
 #include "explore/figure_place.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/deep/deep_window.h"
 #include "engine/figure/exact_figure.h"
 #include "engine/figure/figure_state.h"
@@ -14,6 +17,16 @@ std::string shortened(std::string text) {
     const size_t exponent = text.find('e');
     const std::string tail = exponent == std::string::npos ? "" : text.substr(exponent);
     return text.substr(0, longest_coordinate - tail.size() - 3) + "..." + tail;
+}
+
+// The shortest decimal that reads back as `value`, as a field holds it.
+std::string shortest_text(double value) {
+    char text[32];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    return text;
 }
 
 }  // namespace
@@ -35,7 +48,10 @@ std::string figure_command_lines() {
     if (fig.type == 'J')
         text += "point " + exact_field_text(ExactField::c_real) + " " + exact_field_text(ExactField::c_imag) +
                 "\n";
+    text += "thick " + shortest_text(fig.thickness) + "\n";
     text += "maxi " + std::to_string(fig.maxiter) + "\n";
+    if (fig.type != 'J') text += "maxp " + std::to_string(fig.maxperiod) + "\n";
+    text += "minr " + std::to_string(fig.minrecur) + "\n";
     return text;
 }
 

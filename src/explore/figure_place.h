@@ -9,8 +9,8 @@
 // (at most 40 each, an ellipsis marking the cut), the height in exponent form.
 std::string figure_place_text(int newton_period);
 
-// The figure as command-file lines: type, loc, maxi and, for a JSet, point;
-// every value exact.
+// The figure as command-file lines: type, loc, point (a JSet), thick, maxi,
+// maxp (an MSet) and minr; every value exact.
 std::string figure_command_lines();
 
 // The exact point of pixel (px, py) of the current figure, and the length

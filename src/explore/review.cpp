@@ -8,6 +8,7 @@
 #include "engine/deep/deep_window.h"
 #include "engine/figure/figure_state.h"
 #include "engine/points/period.h"
+#include "explore/figure_paste.h"
 #include "explore/short_real.h"
 #include "platform/host/keyboard.h"
 #include "platform/kit/graphics.h"
@@ -77,6 +78,7 @@ void reset_point_jset() {
 }  // namespace
 
 void review_mset_parameters() {
+    const PasteScope paste(paste_clipboard_into_figure);
     start_screen("MSet Figure");
     put_text(4, 14, 14, "The currently selected parameters are:");
     show_exact(6, "x_center  = ", ExactField::x_center, 12);
@@ -99,6 +101,7 @@ void review_mset_parameters() {
 }
 
 void review_jset_parameters() {
+    const PasteScope paste(paste_clipboard_into_figure);
     start_screen("JSet Figure");
     if (jset_from_point == 1) reset_point_jset();
     put_text(4, 14, 14, "The currently selected parameters are:");

@@ -14,6 +14,29 @@
 
 namespace {
 
+void (*paste_values)() = nullptr;
+constexpr int ctrl_v = 22, insert_scan = 0x52;
+
+// The next key of a field; true (and the key dropped) when it asks for the
+// paste: Ctrl+V or Shift+Insert. A Shift+extended key that is not Insert
+// comes as its two codes, as before.
+int pending_scan = -1;
+bool read_field_key(int& code) {
+    if (pending_scan >= 0) {
+        code = pending_scan;
+        pending_scan = -1;
+        return false;
+    }
+    code = keyboard::read_raw();
+    if (!paste_values) return false;
+    if (code == ctrl_v) return true;
+    if (code != 0 || !keyboard::last_key_shifted()) return false;
+    const int scan = keyboard::read_raw();
+    if (scan == insert_scan) return true;
+    pending_scan = scan;
+    return false;
+}
+
 // An edit of an existing value is told by its label ("NEW x_center ").
 bool is_edit_label(const char* label) { return std::strncmp(label, "NEW", 3) == 0; }
 
@@ -36,7 +59,13 @@ void redraw(int row, int column, const field::Text& text, int area_width) {
 int edit_field(int row, int column, bool real_field, field::Text& text) {
     const int area_width = real_field ? field::real_limit : 8;
     for (;;) {
-        const field::Outcome outcome = field::apply_key(text, keyboard::read_raw(), real_field);
+        int code = 0;
+        if (read_field_key(code)) {
+            paste_values();
+            text = field::Text();
+            return 0;
+        }
+        const field::Outcome outcome = field::apply_key(text, code, real_field);
         if (outcome == field::Outcome::enter) return 0;
         if (outcome == field::Outcome::escape) return 1;
         if (outcome != field::Outcome::edited) console::bell();
@@ -89,3 +118,7 @@ int read_cell_number(int row, int column, int* value) {
         if (outcome == field::Outcome::line_feed) return 1;
     }
 }
+
+PasteScope::PasteScope(void (*paste)()) : outer_(paste_values) { paste_values = paste; }
+
+PasteScope::~PasteScope() { paste_values = outer_; }

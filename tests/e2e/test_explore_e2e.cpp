@@ -123,4 +123,117 @@ TEST(History, EndsWithTheFigureScreen) {
     expect_same_figure(read_figure(dir, "AGAIN.BMP"), read_figure(dir, "FRESH.BMP"), "after F7");
 }
 
+constexpr int menu_box_rows_480 = 3 * 19 + 1;
+
+// Ctrl+C copies the figure; Ctrl+V in the first field of a fresh parameter
+// entry sets every value, the rest of the fields taken with Enter.
+struct RoundTrip {
+    const char* name;
+    std::string entry;     // the main-menu key of the fresh entry
+    std::string explored;  // from the computed default MSet to the copied figure
+    int enters_after_paste;
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* out) { *out << c.name; }
+
+class Clipboard : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(Clipboard, CopyThenPasteGivesTheSameFigure) {
+    const RoundTrip& c = GetParam();
+    ScratchDir dir;
+    write_config(dir);
+    const std::string copied = saved_after(mset_defaults() + "x" + c.explored + "<CtrlC>", "COPIED");
+    const std::string pasted = saved_after(c.entry + "<CtrlV>" + repeat("<Enter>", c.enters_after_paste) + "x", "PASTED");
+    const RunResult run = run_tavix(dir, and_leave(copied + "<F7>" + pasted));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const FigureFile a = read_figure(dir, "COPIED.BMP"), b = read_figure(dir, "PASTED.BMP");
+    expect_same_figure(a, b, c.name);
+    EXPECT_EQ(a.header.thickness, b.header.thickness);
+    EXPECT_EQ(a.header.c_real, b.header.c_real);
+    EXPECT_EQ(a.header.c_imag, b.header.c_imag);
+    EXPECT_EQ(a.header.color, b.header.color);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, Clipboard,
+    ::testing::Values(RoundTrip{"zoomed_mset", "3", "<move:200,150><wheel:+3>+", 8},
+                      RoundTrip{"jset_of_a_point", "4", "<move:300,100>J<Enter>x", 9}),
+    [](const ::testing::TestParamInfo<RoundTrip>& param_info) { return param_info.param.name; });
+
+// Lines that are not command-file lines, or carry values beyond their
+// fields, are ignored with the bell; the good lines of the same text count.
+TEST(Clipboard, GarbageIsIgnoredWithTheBell) {
+    struct Paste {
+        std::string text;
+        int bells;
+    };
+    const Paste pastes[] = {
+        {"hello\\nloc 1 2", 1},
+        {std::string(100000, '7'), 1},
+        {"\x01\x7f\xfe binary", 1},
+        {"loc -0.5 0.1 1.5\\nmaxi 1234567\\nmaxp -3\\ntype J", 1},
+        {"loc 1e99999999 0 1", 1},
+    };
+    ScratchDir plain_dir;
+    write_config(plain_dir);
+    const RunResult plain = run_tavix(plain_dir, and_leave(saved_after(mset_defaults() + "x", "PLAIN")));
+    const FigureFile defaults = read_figure(plain_dir, "PLAIN.BMP");
+    for (const Paste& paste : pastes) {
+        ScratchDir dir;
+        write_config(dir);
+        const RunResult run = run_tavix(
+            dir, and_leave(saved_after("<paste:" + paste.text + ">3<CtrlV>" + repeat("<Enter>", 8) + "x", "P")));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.bells, plain.bells + paste.bells) << paste.text.substr(0, 40);
+        const FigureFile figure = read_figure(dir, "P.BMP");
+        ASSERT_TRUE(figure.ok);
+        const bool good_loc = paste.text.rfind("loc -0.5", 0) == 0;
+        EXPECT_EQ(figure.header.x_center, good_loc ? -0.5 : defaults.header.x_center);
+        EXPECT_EQ(figure.header.height, good_loc ? 1.5 : defaults.header.height);
+        EXPECT_EQ(figure.header.maxiter, defaults.header.maxiter);
+        EXPECT_EQ(figure.header.maxperiod, defaults.header.maxperiod);
+    }
+}
+
+// N where no minibrot is found: the message on the status line, nothing
+// else changed; over a JSet figure the bell.
+TEST(NewtonZoom, NothingFoundSaysSoAndChangesNothing) {
+    ScratchDir dir;
+    write_config(dir);
+    const RunResult run = run_tavix(
+        dir, and_leave(mset_defaults() + "x<F2><snap:before>x<move:5,400>N<snap:message><F2><snap:after>x" +
+                       saved_after("", "M")));
+    ASSERT_EQ(run.status, 0) << run.err;
+    Snapshot before, message, after;
+    ASSERT_TRUE(load_snapshot(dir, "before", before));
+    ASSERT_TRUE(load_snapshot(dir, "message", message));
+    ASSERT_TRUE(load_snapshot(dir, "after", after));
+    EXPECT_EQ(snapshot_rows(message, menu_box_rows_480),
+              menu_box_rows("No minibrot found near this point", menu_box_rows_480));
+    EXPECT_TRUE(same_pixels(before, after));
+    const FigureFile figure = read_figure(dir, "M.BMP");
+    EXPECT_EQ(figure.header.x_center, -0.75);
+    EXPECT_EQ(figure.header.height, 2.75);
+
+    const RunResult plain = run_tavix(dir, and_leave(jset_defaults() + "x"));
+    const RunResult jset = run_tavix(dir, and_leave(jset_defaults() + "xNn"));
+    EXPECT_EQ(jset.bells, plain.bells + 2);
+}
+
+// J makes the JSet of the point under the pointer, as Measure's J does for
+// the cross-hair there.
+TEST(JsetFromPoint, JUnderThePointerIsMeasuresJ) {
+    ScratchDir dir;
+    write_config(dir);
+    const RunResult run = run_tavix(
+        dir, and_leave(saved_after(mset_defaults() + "x<move:300,100>J<Enter>x", "J1") + "<F7>" +
+                       saved_after(mset_defaults() + "x<F5><move:300,100>J<Enter>x", "J2")));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const FigureFile j1 = read_figure(dir, "J1.BMP"), j2 = read_figure(dir, "J2.BMP");
+    ASSERT_TRUE(j1.ok && j2.ok);
+    EXPECT_EQ(j1.header.c_real, j2.header.c_real);
+    EXPECT_EQ(j1.header.c_imag, j2.header.c_imag);
+    EXPECT_TRUE(j1.pixels == j2.pixels);
+}
+
 }  // namespace

@@ -19,6 +19,7 @@ struct Input {
 };
 
 int read_raw();       // blocks until a key is there
+bool last_key_shifted();  // the last key read was pressed with Shift
 bool key_waiting();   // never blocks
 Input read_input();   // blocks until a key or a pointer event is there
 // As read_input, and the left button's release is a pointer event too.
