@@ -125,6 +125,19 @@ TEST(History, EndsWithTheFigureScreen) {
 
 constexpr int menu_box_rows_480 = 3 * 19 + 1;
 
+// The title bar says where the figure is, and follows back and forward.
+TEST(TitleBar, ShowsTheCentreHeightAndMaxiterOfEachFigure) {
+    ScratchDir dir;
+    write_config(dir);
+    const RunResult run = run_tavix(
+        dir, and_leave(mset_defaults() + "x<snap:first>+<snap:zoomed><Bksp><snap:back>"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string first = dir.read("first.title"), zoomed = dir.read("zoomed.title");
+    EXPECT_EQ(first, "TAVIX - x = -7.5000e-01, y = 0, height 2.750e+00, maxiter 126\n");
+    EXPECT_NE(zoomed.find("height 1.372e+00, maxiter 126"), std::string::npos) << zoomed;
+    EXPECT_EQ(dir.read("back.title"), first);
+}
+
 // Ctrl+C copies the figure; Ctrl+V in the first field of a fresh parameter
 // entry sets every value, the rest of the fields taken with Enter.
 struct RoundTrip {
