@@ -8,6 +8,7 @@
 // Ctrl+C copies the figure as command-file lines.
 #include "explore/figure_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/figure/figure_state.h"
 #include "engine/points/jset.h"
 #include "engine/points/mset.h"
+#include "engine/points/point_colour.h"
 #include "engine/render/renderers.h"
 #include "explore/figure_history.h"
 #include "explore/figure_place.h"
@@ -69,6 +71,28 @@ struct PointerPlace {
     int py() const { return known() ? y : fig.maxy / 2; }
 };
 PointerPlace pointer_place;
+
+// The share of the figure's pixels whose orbits made maxiter steps and
+// settled on no cycle. Above raise_share, a zoom at once doubles maxiter;
+// above too_low_share, a figure computed at once says so.
+double unsettled_share = 0.0;
+constexpr double raise_share = 0.01, too_low_share = 0.1;
+constexpr int highest_maxiter = 1000000;
+
+// maxiter for a zoom at once: raised, never lowered, as the figure just
+// computed asks.
+void follow_depth() {
+    if (unsettled_share <= raise_share) return;
+    const long doubled = std::min(2L * fig.maxiter, static_cast<long>(highest_maxiter));
+    fig.maxiter = static_cast<int>(std::max(static_cast<long>(fig.maxiter), doubled));
+}
+
+void zoom_at_once(const ZoomWindow& box) {
+    strip_image.put_back();
+    if (figure_origin == 2) figure_origin = 1;
+    set_zoomed_window(box);
+    follow_depth();
+}
 
 // The period of the Newton zoom that made the figure being computed, and a
 // line for the status line (the menu box) after it, until the next input.
@@ -190,11 +214,16 @@ MenuChoice read_menu_choice() {
 // Computes the figure; false when the user abandoned it with Esc. A figure
 // computed at once goes straight to the menu.
 bool compute_figure(bool at_once) {
+    reset_unsettled_points();
     const int abandoned = fig.type == 'J' ? compute_jset() : compute_mset();
     if (abandoned != 0) return false;
     console::bell();
     strip_image.grab();
-    if (at_once) return true;
+    unsettled_share = static_cast<double>(unsettled_points()) / ((fig.maxx + 1.0) * (fig.maxy + 1.0));
+    if (at_once) {
+        if (unsettled_share > too_low_share) status_message = "maxiter may be too low for this depth";
+        return true;
+    }
     char message[80];
     std::snprintf(message, sizeof message, "Execution time: %s sec.  Press any key to continue",
                   short_real(fig.runtime, 6).c_str());
@@ -258,7 +287,10 @@ MenuOutcome newton_zoom_key() {
     }
     const char* message = nullptr;
     pending_period = newton_zoom(pointer_place.px(), pointer_place.py(), message);
-    if (pending_period > 0) return MenuOutcome::at_once;
+    if (pending_period > 0) {
+        follow_depth();
+        return MenuOutcome::at_once;
+    }
     status_message = message;
     return MenuOutcome::done;
 }
@@ -288,17 +320,12 @@ MenuOutcome menu_loop() {
     for (;;) {
         const MenuChoice choice = read_menu_choice();
         if (choice.zoomed) {
-            strip_image.put_back();
-            if (figure_origin == 2) figure_origin = 1;
-            set_zoomed_window(choice.zoom);
+            zoom_at_once(choice.zoom);
             return MenuOutcome::at_once;
         }
         switch (choice.code) {
         case '+': case '-':
-            strip_image.put_back();
-            if (figure_origin == 2) figure_origin = 1;
-            set_zoomed_window(zoom_about(fig.maxx / 2, fig.maxy / 2, choice.code == '+' ? 2.0 : 0.5,
-                                         fig.maxx, fig.maxy));
+            zoom_at_once(zoom_about(fig.maxx / 2, fig.maxy / 2, choice.code == '+' ? 2.0 : 0.5, fig.maxx, fig.maxy));
             return MenuOutcome::at_once;
         case 'N': case 'n': {
             strip_image.put_back();
@@ -343,7 +370,9 @@ MenuOutcome menu_loop() {
                 set_zoomed_window(box);  // the last zoom box's window, as ever; the JSet review resets it
                 return MenuOutcome::new_figure;
             }
-            case 2: return MenuOutcome::at_once;
+            case 2:
+                follow_depth();
+                return MenuOutcome::at_once;
             default: break;
             }
             break;
@@ -380,6 +409,7 @@ int run_figure_screen() {
     pointer_place = PointerPlace();
     status_message = nullptr;
     pending_period = 0;
+    unsettled_share = 0.0;
     bool first_pass = true;
     for (MenuOutcome next = MenuOutcome::new_figure;; first_pass = false) {
         const bool at_once = next == MenuOutcome::at_once || next == MenuOutcome::recompute;
@@ -389,6 +419,7 @@ int run_figure_screen() {
         }
         if (next == MenuOutcome::shown || (first_pass && figure_origin == 2)) {
             strip_image.grab();
+            unsettled_share = 0.0;  // not computed here
         } else if (!compute_figure(at_once)) {
             // A figure abandoned at once gives the one before it back.
             if (next != MenuOutcome::at_once || figure_history::again() != figure_history::Step::shown) return 1;

@@ -94,9 +94,10 @@ TEST(History, BackAndForwardRestoreFiguresAfterFortyMoves) {
     ScratchDir dir;
     write_config(dir);
     std::string moves;
-    const std::string kinds[] = {"+", "<move:250,200><wheel:+1>", "<drag:300,200,340,230>", "-",
+    // Each round of eight zooms out a little, so the figures stay shallow.
+    const std::string kinds[] = {"+", "<move:250,200><wheel:+1>", "<drag:300,200,400,280>", "-",
                                  "<move:330,250><swheel:-1>", "<F4><Enter><Enter>x", "<move:200,100><wheel:-2>",
-                                 "+"};
+                                 "-"};
     for (int i = 0; i < 40; ++i) moves += kinds[i % 8];
     const std::string script = saved_after(mset_defaults() + "x", "FIRST") + moves + saved_after("", "LAST") +
                                repeat("<Bksp>", 40) + saved_after("", "BACK") + "<Bksp>" +
@@ -124,6 +125,25 @@ TEST(History, EndsWithTheFigureScreen) {
 }
 
 constexpr int menu_box_rows_480 = 3 * 19 + 1;
+
+// Iterations follow the depth: a zoom at once from a figure with many
+// points that made maxiter steps without settling doubles maxiter; F4 keeps
+// it; a figure computed at once with more than a tenth of such points says so.
+TEST(MaxiterFollowsDepth, ZoomsAtOnceRaiseItAndSaySo) {
+    ScratchDir dir;
+    write_config(dir);
+    const std::string low = "3" + repeat("<Enter>", 4) + "4" + repeat("<Enter>", 5) + "x";
+    const RunResult run = run_tavix(
+        dir, and_leave(saved_after(low + "+<snap:raised>", "RAISED") + "<F7>" +
+                       saved_after(low + "<F4><Enter><Enter>x", "KEPT")));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_figure(dir, "RAISED.BMP").header.maxiter, 8);
+    EXPECT_EQ(read_figure(dir, "KEPT.BMP").header.maxiter, 4);
+    Snapshot raised;
+    ASSERT_TRUE(load_snapshot(dir, "raised", raised));
+    EXPECT_EQ(snapshot_rows(raised, menu_box_rows_480),
+              menu_box_rows("maxiter may be too low for this depth", menu_box_rows_480));
+}
 
 // The title bar says where the figure is, and follows back and forward.
 TEST(TitleBar, ShowsTheCentreHeightAndMaxiterOfEachFigure) {
