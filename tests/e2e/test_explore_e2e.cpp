@@ -132,13 +132,13 @@ constexpr int menu_box_rows_480 = 3 * 19 + 1;
 TEST(MaxiterFollowsDepth, ZoomsAtOnceRaiseItAndSaySo) {
     ScratchDir dir;
     write_config(dir);
-    const std::string low = "3" + repeat("<Enter>", 4) + "4" + repeat("<Enter>", 5) + "x";
+    const std::string low = "3" + repeat("<Enter>", 4) + "2" + repeat("<Enter>", 5) + "x";
     const RunResult run = run_tavix(
         dir, and_leave(saved_after(low + "+<snap:raised>", "RAISED") + "<F7>" +
                        saved_after(low + "<F4><Enter><Enter>x", "KEPT")));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(read_figure(dir, "RAISED.BMP").header.maxiter, 8);
-    EXPECT_EQ(read_figure(dir, "KEPT.BMP").header.maxiter, 4);
+    EXPECT_EQ(read_figure(dir, "RAISED.BMP").header.maxiter, 4);
+    EXPECT_EQ(read_figure(dir, "KEPT.BMP").header.maxiter, 2);
     Snapshot raised;
     ASSERT_TRUE(load_snapshot(dir, "raised", raised));
     EXPECT_EQ(snapshot_rows(raised, menu_box_rows_480),
