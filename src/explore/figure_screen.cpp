@@ -120,18 +120,15 @@ void show_failure(const char* message) {
 // menu box was taken away.
 bool follow_drag(const pointer::Event& press, ZoomWindow& zoom, keyboard::Input& ended_by, bool& uncovered) {
     static ZoomBoxEdges edges;
-    bool shown = false;
     for (;;) {
         const keyboard::Input input = keyboard::read_input_or_release();
-        if (shown) edges.erase();
-        shown = false;
-        const pointer::Action action = input.is_pointer ? input.pointer.action : pointer::Action::left;
-        if (!input.is_pointer || action == pointer::Action::right || action == pointer::Action::middle ||
-            action == pointer::Action::left) {
+        edges.erase();
+        const pointer::Action action = input.pointer.action;
+        if (action == pointer::Action::wheel) continue;  // no zoom while the button is held
+        if (!input.is_pointer || (action != pointer::Action::move && action != pointer::Action::release)) {
             ended_by = input;
             return false;
         }
-        if (action == pointer::Action::wheel) continue;  // no zoom while the button is held
         pointer_place.seen(input.pointer);
         const bool box = zoom_of_drag(press.x, press.y, input.pointer.x, input.pointer.y, fig.maxx, fig.maxy, zoom);
         if (action == pointer::Action::release) return box;
@@ -145,7 +142,6 @@ bool follow_drag(const pointer::Event& press, ZoomWindow& zoom, keyboard::Input&
         state.hw = static_cast<int>(state.hh * state.ratio);
         gfx::set_color(state.colour);
         edges.draw(state);
-        shown = true;
     }
 }
 
