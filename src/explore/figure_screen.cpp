@@ -10,9 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "engine/deep/deep_window.h"
 #include "engine/figure/figure_state.h"
@@ -23,6 +20,7 @@
 #include "explore/figure_history.h"
 #include "explore/figure_place.h"
 #include "explore/measure.h"
+#include "explore/menu_choice.h"
 #include "explore/minibrot_zoom.h"
 #include "explore/quick_zoom.h"
 #include "explore/rays.h"
@@ -31,7 +29,6 @@
 #include "explore/short_real.h"
 #include "explore/zoom_box.h"
 #include "palette/palette.h"
-#include "platform/dos/pointer.h"
 #include "platform/host/clipboard.h"
 #include "platform/host/console.h"
 #include "platform/host/keyboard.h"
@@ -57,20 +54,6 @@ struct StripHolder {
         figure_history::clear();
     }
 };
-
-// The pointer's last position over the figure, for the keys that act
-// about it; the centre while the pointer has not been seen.
-struct PointerPlace {
-    int x = -1, y = -1;
-    void seen(const pointer::Event& event) {
-        x = event.x;
-        y = event.y;
-    }
-    bool known() const { return x >= 0 && y >= 0 && x <= fig.maxx && y <= fig.maxy; }
-    int px() const { return known() ? x : fig.maxx / 2; }
-    int py() const { return known() ? y : fig.maxy / 2; }
-};
-PointerPlace pointer_place;
 
 // The share of the figure's pixels whose orbits made maxiter steps and
 // settled on no cycle. Above raise_share, a zoom at once doubles maxiter;
@@ -110,101 +93,6 @@ void show_failure(const char* message) {
     put_text(13, 22, 12, message);
     put_text(16, 22, 10, "Press Any Key to Return to the MENU");
     read_raw_or_click();
-}
-
-// A left drag over the figure: once the pointer has moved, the menu box
-// gives way to the zoom box the drag stands for, drawn while the button is
-// held. True with `zoom` set when it is let go as a drag; false for a click
-// (or a drag outside the figure), with `ended_by` the key or button that
-// came before the release, if any, and `uncovered` telling whether the
-// menu box was taken away.
-bool follow_drag(const pointer::Event& press, ZoomWindow& zoom, keyboard::Input& ended_by, bool& uncovered) {
-    static ZoomBoxEdges edges;
-    for (;;) {
-        const keyboard::Input input = keyboard::read_input_or_release();
-        edges.erase();
-        const pointer::Action action = input.pointer.action;
-        if (action == pointer::Action::wheel) continue;  // no zoom while the button is held
-        if (!input.is_pointer || (action != pointer::Action::move && action != pointer::Action::release)) {
-            ended_by = input;
-            return false;
-        }
-        pointer_place.seen(input.pointer);
-        const bool box = zoom_of_drag(press.x, press.y, input.pointer.x, input.pointer.y, fig.maxx, fig.maxy, zoom);
-        if (action == pointer::Action::release) return box;
-        if (!box) continue;
-        if (!uncovered) strip_image.put_back();
-        uncovered = true;
-        ZoomBoxState state = start_zoom_box(fig.maxx, fig.maxy);
-        state.cx = zoom.col;
-        state.cy = zoom.row;
-        state.hh = zoom.rows / 2;
-        state.hw = static_cast<int>(state.hh * state.ratio);
-        gfx::set_color(state.colour);
-        edges.draw(state);
-    }
-}
-
-// One choice at the menu box (or the status message): a key (an extended
-// key's scan code), or a zoom at once (zoomed true, the box in `zoom`). The
-// menu's entries answer to clicks meanwhile.
-struct MenuChoice {
-    int code = 0;
-    bool shift = false;
-    bool zoomed = false;
-    ZoomWindow zoom;
-};
-
-ZoomWindow wheel_zoom(const pointer::Event& event) {
-    double factor = 1.0;
-    for (int notch = 0; notch < std::abs(event.notches); ++notch) factor *= event.shift ? 8.0 : 2.0;
-    return zoom_about(event.x, event.y, event.notches > 0 ? factor : 1.0 / factor, fig.maxx, fig.maxy);
-}
-
-MenuChoice read_menu_choice() {
-    const char* const menu = figure_origin == 2
-                                 ? "Menu:  F2 Display  F4 Zoom  F5 Measure  F6 Ray  F7 Done"
-                                 : "Menu: F2 Display  F3 Save  F4 Zoom  F5 Measure  F6 Ray  F7 Done";
-    pointer::Scope entries;
-    draw_menu_box(status_message ? status_message : menu);
-    if (!status_message) add_function_key_targets(menu);
-    status_message = nullptr;
-    MenuChoice choice;
-    keyboard::Input input = keyboard::read_input();
-    for (;;) {
-        if (!input.is_pointer) {
-            choice.code = input.code == 0 ? keyboard::read_raw() : input.code;
-            choice.shift = input.shift;
-            return choice;
-        }
-        const pointer::Event event = input.pointer;
-        pointer_place.seen(event);
-        if (event.action == pointer::Action::wheel) {
-            choice.zoom = wheel_zoom(event);
-            choice.zoomed = true;
-            return choice;
-        }
-        const std::vector<int> keys = pointer::keys_pressed_by(event);
-        if (!keys.empty()) {
-            choice.code = keys.back();  // a menu entry: its function key's scan code
-            return choice;
-        }
-        if (event.action == pointer::Action::left) {
-            input = keyboard::Input();
-            input.is_pointer = true;  // a plain move, unless something ended the drag
-            bool uncovered = false;
-            if (follow_drag(event, choice.zoom, input, uncovered)) {
-                choice.zoomed = true;
-                return choice;
-            }
-            if (uncovered) {
-                draw_menu_box(menu);
-                add_function_key_targets(menu);
-            }
-            continue;
-        }
-        input = keyboard::read_input();
-    }
 }
 
 // Computes the figure; false when the user abandoned it with Esc. A figure
@@ -282,7 +170,7 @@ MenuOutcome newton_zoom_key() {
         return MenuOutcome::done;
     }
     const char* message = nullptr;
-    pending_period = newton_zoom(pointer_place.px(), pointer_place.py(), message);
+    pending_period = newton_zoom(pointer_px(), pointer_py(), message);
     if (pending_period > 0) {
         follow_depth();
         return MenuOutcome::at_once;
@@ -298,7 +186,7 @@ bool jset_key() {
         return false;
     }
     if (window_is_deep()) set_up_deep_geometry();
-    make_jset_of_pixel(pointer_place.px(), pointer_place.py());
+    make_jset_of_pixel(pointer_px(), pointer_py());
     return true;
 }
 
@@ -314,7 +202,11 @@ MenuOutcome history_key(bool forward) {
 
 MenuOutcome menu_loop() {
     for (;;) {
-        const MenuChoice choice = read_menu_choice();
+        const char* const menu = figure_origin == 2
+                                     ? "Menu:  F2 Display  F4 Zoom  F5 Measure  F6 Ray  F7 Done"
+                                     : "Menu: F2 Display  F3 Save  F4 Zoom  F5 Measure  F6 Ray  F7 Done";
+        const MenuChoice choice = read_menu_choice(menu, status_message);
+        status_message = nullptr;
         if (choice.zoomed) {
             zoom_at_once(choice.zoom);
             return MenuOutcome::at_once;
@@ -402,7 +294,7 @@ int run_figure_screen() {
         show_failure("Unable to allocate small buff memory");
         return -1;
     }
-    pointer_place = PointerPlace();
+    forget_pointer();
     status_message = nullptr;
     pending_period = 0;
     unsettled_share = 0.0;
