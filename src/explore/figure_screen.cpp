@@ -41,22 +41,23 @@ HeapImage strip_image;
 
 namespace {
 
-// What follows the menu: leaving; a new figure to review and compute as
-// the specified screens do; a figure to compute at once; a figure of the
-// history already on the screen, or to compute again.
-enum class MenuOutcome { done, new_figure, at_once, shown, recompute };
+// What follows a choice at the menu: staying there; leaving; a new figure
+// to review and compute as the specified screens do; a figure to compute at
+// once; a figure of the history already on the screen, or to compute again.
+enum class MenuOutcome { stay, done, new_figure, at_once, shown, recompute };
 
-// Releases the strip and forgets the history on every way out of the
-// figure screen.
+// Releases the strip, forgets the history and clears the title's figure
+// part on every way out of the figure screen.
 struct StripHolder {
     ~StripHolder() {
         strip_image.release();
         figure_history::clear();
+        title::set(title::Part::figure, "");
     }
 };
 
 // The share of the figure's pixels whose orbits made maxiter steps and
-// settled on no cycle. Above raise_share, a zoom at once doubles maxiter;
+// were still far from any cycle. Above raise_share, a zoom at once doubles maxiter;
 // above too_low_share, a figure computed at once says so.
 double unsettled_share = 0.0;
 constexpr double raise_share = 0.01, too_low_share = 0.1;
@@ -167,7 +168,7 @@ bool trace_rays_key() {
 MenuOutcome newton_zoom_key() {
     if (fig.type == 'J' || figure_origin == 2) {
         console::bell();
-        return MenuOutcome::done;
+        return MenuOutcome::stay;
     }
     const char* message = nullptr;
     pending_period = newton_zoom(pointer_px(), pointer_py(), message);
@@ -176,7 +177,7 @@ MenuOutcome newton_zoom_key() {
         return MenuOutcome::at_once;
     }
     status_message = message;
-    return MenuOutcome::done;
+    return MenuOutcome::stay;
 }
 
 // The JSet of the point under the pointer, as Measure's J makes it.
@@ -197,7 +198,7 @@ MenuOutcome history_key(bool forward) {
     case figure_history::Step::none: break;
     }
     console::bell();
-    return MenuOutcome::done;
+    return MenuOutcome::stay;
 }
 
 MenuOutcome menu_loop() {
@@ -218,7 +219,7 @@ MenuOutcome menu_loop() {
         case 'N': case 'n': {
             strip_image.put_back();
             const MenuOutcome outcome = newton_zoom_key();
-            if (outcome != MenuOutcome::done) return outcome;
+            if (outcome != MenuOutcome::stay) return outcome;
             break;
         }
         case 'J': case 'j':
@@ -228,7 +229,7 @@ MenuOutcome menu_loop() {
         case 8: {
             strip_image.put_back();
             const MenuOutcome outcome = history_key(choice.shift);
-            if (outcome != MenuOutcome::done) return outcome;
+            if (outcome != MenuOutcome::stay) return outcome;
             break;
         }
         case 3:
