@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "engine/figure/exact_figure.h"
 #include "engine/figure/figure_state.h"
@@ -11,56 +12,66 @@
 
 namespace {
 
-constexpr long largest_field_int = 999999;  // six digits, as an integer field holds
-
-bool read_int(std::istringstream& words, int& value) {
-    std::string word;
-    if (!(words >> word) || word.empty() || word.size() > 6) return false;
+// A whole number of at most six digits, as an integer field holds it.
+bool int_value(const std::string& word, int& value) {
+    if (word.empty() || word.size() > 6) return false;
     for (const char c : word)
         if (c < '0' || c > '9') return false;
-    const long v = std::stol(word);
-    if (v > largest_field_int) return false;
-    value = static_cast<int>(v);
+    value = std::stoi(word);
     return true;
+}
+
+// A decimal of at most 18 characters, as a real field holds it.
+bool thickness_value(const std::string& word, double& value) {
+    if (word.empty() || word.size() > 18) return false;
+    char* end = nullptr;
+    value = std::strtod(word.c_str(), &end);
+    return *end == '\0' && value >= 0.0;
 }
 
 // Exact decimals into fields; nothing set unless all of them parse.
-bool read_exact(std::istringstream& words, const ExactField* fields, int count) {
-    std::string texts[3];
-    for (int k = 0; k < count; ++k)
-        if (!(words >> texts[k]) || !is_exact_decimal(texts[k])) return false;
-    for (int k = 0; k < count; ++k)
-        if (!set_exact_field(fields[k], texts[k])) return false;
+bool set_exact(const std::vector<std::string>& values, const ExactField* fields) {
+    const FigureState state = fig;
+    const ExactFigure texts = fig_exact;
+    for (size_t k = 0; k < values.size(); ++k) {
+        if (!set_exact_field(fields[k], values[k])) {  // not a decimal, or beyond the doubles
+            fig = state;
+            fig_exact = texts;
+            return false;
+        }
+    }
     return true;
 }
 
+// One line: its keyword and exactly the values it takes, or nothing is set.
 bool apply_line(const std::string& line) {
     std::istringstream words(line);
-    std::string keyword, extra;
+    std::string keyword, word;
     if (!(words >> keyword)) return true;  // blank lines carry nothing
-    bool ok = false;
-    int value = 0;
-    if (keyword == "type") {
-        std::string type;
-        ok = words >> type && type.size() == 1 && type[0] == fig.type;
-    } else if (keyword == "loc") {
+    std::vector<std::string> values;
+    while (words >> word) values.push_back(word);
+    const size_t count = values.size();
+    if (keyword == "type") return count == 1 && values[0].size() == 1 && values[0][0] == fig.type;
+    if (keyword == "loc") {
         const ExactField fields[] = {ExactField::x_center, ExactField::y_center, ExactField::height};
-        ok = read_exact(words, fields, 3);
-    } else if (keyword == "point") {
-        const ExactField fields[] = {ExactField::c_real, ExactField::c_imag};
-        ok = read_exact(words, fields, 2);
-    } else if (keyword == "thick") {
-        std::string text;
-        char* end = nullptr;
-        ok = words >> text && text.size() <= 18;
-        const double thickness = ok ? std::strtod(text.c_str(), &end) : 0.0;
-        ok = ok && *end == '\0' && thickness >= 0.0;
-        if (ok) fig.thickness = thickness;
-    } else if (keyword == "maxi" || keyword == "maxp" || keyword == "minr") {
-        ok = read_int(words, value);
-        if (ok) (keyword == "maxi" ? fig.maxiter : keyword == "maxp" ? fig.maxperiod : fig.minrecur) = value;
+        return count == 3 && set_exact(values, fields);
     }
-    return ok && !(words >> extra);
+    if (keyword == "point") {
+        const ExactField fields[] = {ExactField::c_real, ExactField::c_imag};
+        return count == 2 && set_exact(values, fields);
+    }
+    double thickness = 0.0;
+    if (keyword == "thick") {
+        if (count != 1 || !thickness_value(values[0], thickness)) return false;
+        fig.thickness = thickness;
+        return true;
+    }
+    int value = 0;
+    int* const field = keyword == "maxi" ? &fig.maxiter : keyword == "maxp" ? &fig.maxperiod
+                     : keyword == "minr" ? &fig.minrecur : nullptr;
+    if (!field || count != 1 || !int_value(values[0], value)) return false;
+    *field = value;
+    return true;
 }
 
 }  // namespace
