@@ -12,6 +12,7 @@ namespace {
 
 constexpr int longest_coordinate = 40;
 
+// At most longest_coordinate characters: the digits cut before the exponent.
 std::string shortened(std::string text) {
     if (text.size() <= longest_coordinate) return text;
     const size_t exponent = text.find('e');
