@@ -5,7 +5,9 @@
 //   coordinate read-out redrawn): counters ms_per_key and share_of_frame, the
 //   key's time over a 16 ms frame (goal: well below 1);
 // - the figure screen around a computation against the bare computation of
-//   the default MSet: counter overhead (goal: about 1.00).
+//   the default MSet: counter overhead (goal: about 1.00);
+// - Back and Forward between two figures of the history, each picture put
+//   back from memory: counter ms_per_step (goal: under 20 ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +16,7 @@
 #include "engine/figure/figure_state.h"
 #include "engine/points/mset.h"
 #include "engine/render/renderers.h"
+#include "explore/figure_history.h"
 #include "explore/figure_screen.h"
 #include "explore/measure.h"
 #include "explore/zoom_box.h"
@@ -80,7 +83,8 @@ void BM_MeasureKey(benchmark::State& state) {
     for (auto _ : state) {
         host::start_headless(keys.c_str());
         const auto start = clock_type::now();
-        measure_figure();
+        int newton_period = 0;
+        measure_figure(newton_period);
         total_ms += ms_since(start);
         pressed += keys_per_run + 1;
     }
@@ -88,6 +92,25 @@ void BM_MeasureKey(benchmark::State& state) {
     report_per_key(state, total_ms, pressed);
 }
 BENCHMARK(BM_MeasureKey)->Unit(benchmark::kMillisecond);
+
+void BM_HistoryStep(benchmark::State& state) {
+    show_default_mset();
+    figure_history::record(0);
+    fig.maxiter = 500;  // a second figure: other parameters, the same picture size
+    figure_history::record(0);
+    double total_ms = 0;
+    long steps = 0;
+    for (auto _ : state) {
+        const auto start = clock_type::now();
+        benchmark::DoNotOptimize(figure_history::back());
+        benchmark::DoNotOptimize(figure_history::forward());
+        total_ms += ms_since(start);
+        steps += 2;
+    }
+    figure_history::clear();
+    state.counters["ms_per_step"] = total_ms / static_cast<double>(steps);
+}
+BENCHMARK(BM_HistoryStep)->Unit(benchmark::kMillisecond);
 
 // The bare computation and the figure screen around the same computation
 // (timing message, a key, the menu, Done), alternating in one loop.

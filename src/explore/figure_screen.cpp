@@ -1,25 +1,38 @@
 // The figure screen loop: computes the figure, reports the computing time,
 // offers the function-key menu over the picture, and turns an accepted zoom
 // box or a JSet made from a point into the next figure, without leaving.
+// Beside the menu, keys and mouse actions that it leaves unused explore at
+// once: the wheel, a drag, + and - zoom; N zooms to the nearest minibrot;
+// J makes the JSet of the point under the pointer; Backspace and
+// Shift+Backspace go back and forward through the figures of this visit;
+// Ctrl+C copies the figure as command-file lines.
 #include "explore/figure_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/deep/deep_window.h"
 #include "engine/figure/figure_state.h"
 #include "engine/points/jset.h"
 #include "engine/points/mset.h"
+#include "engine/points/point_colour.h"
 #include "engine/render/renderers.h"
+#include "explore/figure_history.h"
+#include "explore/figure_place.h"
 #include "explore/measure.h"
+#include "explore/menu_choice.h"
+#include "explore/minibrot_zoom.h"
+#include "explore/quick_zoom.h"
 #include "explore/rays.h"
 #include "explore/review.h"
 #include "explore/save.h"
 #include "explore/short_real.h"
 #include "explore/zoom_box.h"
 #include "palette/palette.h"
-#include "platform/dos/pointer.h"
+#include "platform/host/clipboard.h"
 #include "platform/host/console.h"
 #include "platform/host/keyboard.h"
+#include "platform/host/title.h"
 #include "screen/menu_box.h"
 #include "screen/screen.h"
 
@@ -28,12 +41,47 @@ HeapImage strip_image;
 
 namespace {
 
-enum class MenuOutcome { done, new_figure };
+// What follows a choice at the menu: staying there; leaving; a new figure
+// to review and compute as the specified screens do; a figure to compute at
+// once; a figure of the history already on the screen, or to compute again.
+enum class MenuOutcome { stay, done, new_figure, at_once, shown, recompute };
 
-// Releases the strip on every way out of the figure screen.
+// Releases the strip, forgets the history and clears the title's figure
+// part on every way out of the figure screen.
 struct StripHolder {
-    ~StripHolder() { strip_image.release(); }
+    ~StripHolder() {
+        strip_image.release();
+        figure_history::clear();
+        title::set(title::Part::figure, "");
+    }
 };
+
+// The share of the figure's pixels whose orbits made maxiter steps and
+// were still far from any cycle. Above raise_share, a zoom at once doubles maxiter;
+// above too_low_share, a figure computed at once says so.
+double unsettled_share = 0.0;
+constexpr double raise_share = 0.01, too_low_share = 0.1;
+constexpr int highest_maxiter = 1000000;
+
+// maxiter for a zoom at once: raised, never lowered, as the figure just
+// computed asks.
+void follow_depth() {
+    if (unsettled_share <= raise_share) return;
+    const long doubled = std::min(2L * fig.maxiter, static_cast<long>(highest_maxiter));
+    fig.maxiter = static_cast<int>(std::max(static_cast<long>(fig.maxiter), doubled));
+}
+
+void zoom_at_once(const ZoomWindow& box) {
+    strip_image.put_back();
+    if (figure_origin == 2) figure_origin = 1;
+    set_zoomed_window(box);
+    follow_depth();
+}
+
+// The period of the Newton zoom that made the figure being computed, and a
+// line for the status line (the menu box) after it, until the next input.
+int pending_period = 0;
+const char* status_message = nullptr;
 
 bool allocate_strip() {
     const ScreenRect strip{0, 0, static_cast<gfx::coord>(fig.maxx),
@@ -48,25 +96,19 @@ void show_failure(const char* message) {
     read_raw_or_click();
 }
 
-// The menu box and one choice (an extended key's scan code); its entries
-// answer to clicks meanwhile.
-int read_menu_choice() {
-    const char* const menu = figure_origin == 2
-                                 ? "Menu:  F2 Display  F4 Zoom  F5 Measure  F6 Ray  F7 Done"
-                                 : "Menu: F2 Display  F3 Save  F4 Zoom  F5 Measure  F6 Ray  F7 Done";
-    pointer::Scope entries;
-    draw_menu_box(menu);
-    add_function_key_targets(menu);
-    const int code = keyboard::read_raw();
-    return code == 0 ? keyboard::read_raw() : code;
-}
-
-// Computes the figure; false when the user abandoned it with Esc.
-bool compute_figure() {
+// Computes the figure; false when the user abandoned it with Esc. A figure
+// computed at once goes straight to the menu.
+bool compute_figure(bool at_once) {
+    reset_unsettled_points();
     const int abandoned = fig.type == 'J' ? compute_jset() : compute_mset();
     if (abandoned != 0) return false;
     console::bell();
     strip_image.grab();
+    unsettled_share = static_cast<double>(unsettled_points()) / ((fig.maxx + 1.0) * (fig.maxy + 1.0));
+    if (at_once) {
+        if (unsettled_share > too_low_share) status_message = "maxiter may be too low for this depth";
+        return true;
+    }
     char message[80];
     std::snprintf(message, sizeof message, "Execution time: %s sec.  Press any key to continue",
                   short_real(fig.runtime, 6).c_str());
@@ -121,9 +163,78 @@ bool trace_rays_key() {
     return true;
 }
 
+// Zooms to the minibrot nearest the pointer (MSet figures computed in this
+// session); the bell where the menu takes no such key.
+MenuOutcome newton_zoom_key() {
+    if (fig.type == 'J' || figure_origin == 2) {
+        console::bell();
+        return MenuOutcome::stay;
+    }
+    const char* message = nullptr;
+    pending_period = newton_zoom(pointer_px(), pointer_py(), message);
+    if (pending_period > 0) {
+        follow_depth();
+        return MenuOutcome::at_once;
+    }
+    status_message = message;
+    return MenuOutcome::stay;
+}
+
+// The JSet of the point under the pointer, as Measure's J makes it.
+bool jset_key() {
+    if (fig.type == 'J') {
+        console::bell();
+        return false;
+    }
+    if (window_is_deep()) set_up_deep_geometry();
+    make_jset_of_pixel(pointer_px(), pointer_py());
+    return true;
+}
+
+MenuOutcome history_key(bool forward) {
+    switch (forward ? figure_history::forward() : figure_history::back()) {
+    case figure_history::Step::shown: return MenuOutcome::shown;
+    case figure_history::Step::to_compute: return MenuOutcome::recompute;
+    case figure_history::Step::none: break;
+    }
+    console::bell();
+    return MenuOutcome::stay;
+}
+
 MenuOutcome menu_loop() {
     for (;;) {
-        switch (read_menu_choice()) {
+        const char* const menu = figure_origin == 2
+                                     ? "Menu:  F2 Display  F4 Zoom  F5 Measure  F6 Ray  F7 Done"
+                                     : "Menu: F2 Display  F3 Save  F4 Zoom  F5 Measure  F6 Ray  F7 Done";
+        const MenuChoice choice = read_menu_choice(menu, status_message);
+        status_message = nullptr;
+        if (choice.zoomed) {
+            zoom_at_once(choice.zoom);
+            return MenuOutcome::at_once;
+        }
+        switch (choice.code) {
+        case '+': case '-':
+            zoom_at_once(zoom_about(fig.maxx / 2, fig.maxy / 2, choice.code == '+' ? 2.0 : 0.5, fig.maxx, fig.maxy));
+            return MenuOutcome::at_once;
+        case 'N': case 'n': {
+            strip_image.put_back();
+            const MenuOutcome outcome = newton_zoom_key();
+            if (outcome != MenuOutcome::stay) return outcome;
+            break;
+        }
+        case 'J': case 'j':
+            strip_image.put_back();
+            if (jset_key()) return MenuOutcome::new_figure;
+            break;
+        case 8: {
+            strip_image.put_back();
+            const MenuOutcome outcome = history_key(choice.shift);
+            if (outcome != MenuOutcome::stay) return outcome;
+            break;
+        }
+        case 3:
+            clipboard::put(figure_command_lines());
+            break;
         case '2': case 60:
             strip_image.put_back();
             read_raw_or_click();
@@ -133,12 +244,26 @@ MenuOutcome menu_loop() {
             break;
         case '4': case 62:
             strip_image.put_back();
-            if (zoom_box() == 1) return MenuOutcome::new_figure;
+            if (zoom_box() == 1) {
+                const ZoomWindow box{zoom_x, zoom_y, zoom_height};
+                set_zoomed_window(box);
+                return MenuOutcome::new_figure;
+            }
             break;
         case '5': case 63:
             strip_image.put_back();
             prepare_figure_constants();
-            if (measure_figure() == 1) return MenuOutcome::new_figure;
+            switch (measure_figure(pending_period)) {
+            case 1: {
+                const ZoomWindow box{zoom_x, zoom_y, zoom_height};
+                set_zoomed_window(box);  // the last zoom box's window, as ever; the JSet review resets it
+                return MenuOutcome::new_figure;
+            }
+            case 2:
+                follow_depth();
+                return MenuOutcome::at_once;
+            default: break;
+            }
             break;
         case '6': case 64:
             if (!trace_rays_key()) return MenuOutcome::done;
@@ -151,17 +276,9 @@ MenuOutcome menu_loop() {
     }
 }
 
-// The next figure: the zoom box's window in the old figure's coordinates,
-// reviewed on the text screen.
-void derive_new_figure() {
+// The next figure, its window set, reviewed on the text screen.
+void review_new_figure() {
     if (figure_origin == 2) figure_origin = 1;
-    if (window_is_deep()) {
-        zoom_deep_window(zoom_x, zoom_y, zoom_height);
-    } else {
-        fig.x_center = static_cast<double>(zoom_x) * fig.dx + fig.xmin;
-        fig.y_center = fig.ymax - static_cast<double>(zoom_y) * fig.dy;
-        fig.height = static_cast<double>(zoom_height) * fig.dy;
-    }
     set_mode(-1);
     draw_frame();
     if (fig.type == 'J')
@@ -178,16 +295,34 @@ int run_figure_screen() {
         show_failure("Unable to allocate small buff memory");
         return -1;
     }
-    for (bool first_pass = true;; first_pass = false) {
-        if (!first_pass) {
+    forget_pointer();
+    status_message = nullptr;
+    pending_period = 0;
+    unsettled_share = 0.0;
+    bool first_pass = true;
+    for (MenuOutcome next = MenuOutcome::new_figure;; first_pass = false) {
+        const bool at_once = next == MenuOutcome::at_once || next == MenuOutcome::recompute;
+        if (!first_pass && next != MenuOutcome::shown) {
             set_mode(figure_origin == 0 ? default_mode : fig.mode);
             apply_palette();
         }
-        if (figure_origin == 2)
+        if (next == MenuOutcome::shown || (first_pass && figure_origin == 2)) {
             strip_image.grab();
-        else if (!compute_figure())
-            return 1;
-        if (menu_loop() == MenuOutcome::done) return 0;
-        derive_new_figure();
+            unsettled_share = 0.0;  // not computed here
+        } else if (!compute_figure(at_once)) {
+            // A figure abandoned at once gives the one before it back.
+            if (next != MenuOutcome::at_once || figure_history::again() != figure_history::Step::shown) return 1;
+            next = MenuOutcome::shown;
+            strip_image.grab();
+        }
+        if (next == MenuOutcome::recompute)
+            figure_history::recomputed();
+        else if (next != MenuOutcome::shown)
+            figure_history::record(pending_period);
+        pending_period = 0;
+        title::set(title::Part::figure, figure_place_text(figure_history::newton_period()));
+        next = menu_loop();
+        if (next == MenuOutcome::done) return 0;
+        if (next == MenuOutcome::new_figure) review_new_figure();
     }
 }

@@ -16,6 +16,7 @@
 #include "explore/figure_screen.h"
 #include "explore/image_block.h"
 #include "explore/measure_keys.h"
+#include "explore/minibrot_zoom.h"
 #include "explore/review.h"
 #include "platform/host/console.h"
 #include "platform/host/keyboard.h"
@@ -129,7 +130,21 @@ bool leaves(const keyboard::Input& input) {
 
 }  // namespace
 
-int measure_figure() {
+void make_jset_of_pixel(int px, int py) {
+    if (window_is_deep()) {
+        BigReal x(deep.bits), y(deep.bits);
+        deep_pixel_point(px, py, x, y);
+        set_exact_field(ExactField::c_real, x);
+        set_exact_field(ExactField::c_imag, y);
+    } else {
+        fig.c_real = fig.xmin + px * fig.dx;
+        fig.c_imag = fig.ymax - py * fig.dy;
+    }
+    fig.type = 'J';
+    jset_from_point = 1;
+}
+
+int measure_figure(int& newton_period) {
     static Crosshair crosshair;
     const bool mset_figure = fig.type != 'J';
     MeasureCursor cursor = start_measure_cursor(fig.maxx, fig.maxy);
@@ -151,22 +166,27 @@ int measure_figure() {
         int code = input.code;
         if (!input.is_pointer && code == 0) code = keyboard::read_raw();
 
-        const MeasureAction action = input.is_pointer
+        MeasureAction action = input.is_pointer
                                          ? apply_pointer(cursor, input.pointer, mset_figure)
                                          : apply_measure_key(cursor, code, fig.maxx, fig.maxy, mset_figure);
         if (action == MeasureAction::make_jset) {
-            if (window_is_deep()) {
-                BigReal x(deep.bits), y(deep.bits);
-                deep_pixel_point(cursor.px, cursor.py, x, y);
-                set_exact_field(ExactField::c_real, x);
-                set_exact_field(ExactField::c_imag, y);
-            } else {
-                fig.c_real = point_x(cursor);
-                fig.c_imag = point_y(cursor);
-            }
-            fig.type = 'J';
-            jset_from_point = 1;
+            make_jset_of_pixel(cursor.px, cursor.py);
             return 1;
+        }
+        if (action == MeasureAction::newton) {
+            const char* message = nullptr;
+            if (figure_origin == 2) {
+                action = MeasureAction::refused;
+            } else if ((newton_period = newton_zoom(cursor.px, cursor.py, message)) > 0) {
+                strip_image.put_back();
+                return 2;
+            }
+            if (message) {
+                crosshair.draw(cursor);
+                show_readout(message, cursor.colour);
+                read_raw_or_click();  // the message stays until a key, which does nothing else
+                crosshair.erase();
+            }
         }
         if (action == MeasureAction::refused) console::bell();
         crosshair.draw(cursor);

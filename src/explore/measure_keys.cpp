@@ -44,6 +44,7 @@ MeasureAction apply_measure_key(MeasureCursor& cursor, int code, int maxx, int m
     case '-': if (cursor.colour > 0) --cursor.colour; return MeasureAction::colour;
     case 13: return MeasureAction::period;
     case 'j': case 'J': return mset_figure ? MeasureAction::make_jset : MeasureAction::refused;
+    case 'n': case 'N': return mset_figure ? MeasureAction::newton : MeasureAction::refused;
     default: return MeasureAction::refused;
     }
 }

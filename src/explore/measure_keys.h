@@ -7,7 +7,7 @@ struct MeasureCursor {
     int colour = 2;
 };
 
-enum class MeasureAction { moved, refused, colour, period, make_jset };
+enum class MeasureAction { moved, refused, colour, period, make_jset, newton };
 
 MeasureCursor start_measure_cursor(int maxx, int maxy);
 
@@ -16,6 +16,6 @@ MeasureCursor start_measure_cursor(int maxx, int maxy);
 void follow_pointer(MeasureCursor& cursor, int x, int y, int maxx, int maxy);
 
 // Acts on one key code (an extended key's scan code). 'j' and 'J' make a JSet
-// only over an MSet figure.
+// and 'n' and 'N' ask for the Newton zoom only over an MSet figure.
 MeasureAction apply_measure_key(MeasureCursor& cursor, int code, int maxx, int maxy,
                                 bool mset_figure);

@@ -8,6 +8,7 @@
 #include "engine/figure/figure_state.h"
 #include "engine/points/period.h"
 #include "explore/entry_menus.h"
+#include "explore/figure_paste.h"
 #include "explore/figure_screen.h"
 #include "palette/palette.h"
 #include "screen/input_fields.h"
@@ -101,6 +102,7 @@ void show_figure() {
 }  // namespace
 
 void new_mset_figure() {
+    const PasteScope paste(paste_clipboard_into_figure);
     set_mset_defaults();
     show_screen(mset_instructions, "MSet Figure");
     if (read_mset_fields()) return;
@@ -117,6 +119,7 @@ void new_mset_figure() {
 }
 
 void new_jset_figure() {
+    const PasteScope paste(paste_clipboard_into_figure);
     set_jset_defaults();
     show_screen(jset_instructions, "JSet Figure");
     if (read_jset_fields()) return;

@@ -8,6 +8,7 @@
 #include "engine/deep/deep_window.h"
 #include "engine/figure/figure_state.h"
 #include "engine/points/period.h"
+#include "explore/figure_paste.h"
 #include "explore/short_real.h"
 #include "explore/window_values.h"
 #include "platform/host/keyboard.h"
@@ -78,6 +79,7 @@ void reset_point_jset() {
 }  // namespace
 
 void review_mset_parameters() {
+    const PasteScope paste(paste_clipboard_into_figure);
     start_screen("MSet Figure");
     put_text(4, 14, 14, "The currently selected parameters are:");
     show_value(6, "x_center  = ", centre_text(ExactField::x_center, 12));
@@ -100,6 +102,7 @@ void review_mset_parameters() {
 }
 
 void review_jset_parameters() {
+    const PasteScope paste(paste_clipboard_into_figure);
     start_screen("JSet Figure");
     if (jset_from_point == 1) reset_point_jset();
     put_text(4, 14, 14, "The currently selected parameters are:");

@@ -5,10 +5,10 @@
 // before it moves, so the picture is never damaged.
 #include "explore/zoom_box.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/figure/figure_state.h"
-#include "explore/zoom_geometry.h"
 #include "platform/host/console.h"
 #include "platform/host/keyboard.h"
 #include "platform/kit/graphics.h"
@@ -16,24 +16,6 @@
 int16_t zoom_x = 0, zoom_y = 0, zoom_height = 0;
 
 namespace {
-
-// The largest edge: a column of 768 + a few rows of a 16-colour mode (four
-// plane bytes a row) or a row of 1024 + a few pixels of a 256-colour mode.
-constexpr size_t edge_capacity = 4096;
-
-struct BoxEdges {
-    FixedImage<edge_capacity> under[4];
-
-    void draw(const ZoomBoxState& box) {
-        ScreenRect edges[4];
-        zoom_box_edges(box, edges);
-        for (int i = 0; i < 4; ++i) under[i].grab(edges[i]);
-        gfx::rectangle(gfx::Fill::border, edges[0].x1, edges[0].y1, edges[1].x2, edges[1].y2);
-    }
-    void erase() {
-        for (auto& edge : under) edge.put_back();
-    }
-};
 
 // A pointer event: each wheel notch acts as its page key, without moving
 // the box; otherwise the box follows the pointer, then a left click accepts
@@ -53,8 +35,24 @@ ZoomAction apply_pointer(ZoomBoxState& box, const pointer::Event& event) {
 
 }  // namespace
 
+void ZoomBoxEdges::draw(const ZoomBoxState& box) {
+    ScreenRect edges[4];
+    zoom_box_edges(box, edges);
+    const auto within = [](gfx::coord v, int last) { return static_cast<gfx::coord>(std::clamp<int>(v, 0, last)); };
+    for (ScreenRect& edge : edges) {
+        edge = {within(edge.x1, fig.maxx), within(edge.y1, fig.maxy), within(edge.x2, fig.maxx),
+                within(edge.y2, fig.maxy)};
+    }
+    for (int i = 0; i < 4; ++i) under[i].grab(edges[i]);
+    gfx::rectangle(gfx::Fill::border, edges[0].x1, edges[0].y1, edges[1].x2, edges[1].y2);
+}
+
+void ZoomBoxEdges::erase() {
+    for (auto& edge : under) edge.put_back();
+}
+
 int zoom_box() {
-    static BoxEdges edges;  // fixed buffers, kept out of the stack
+    static ZoomBoxEdges edges;  // fixed buffers, kept out of the stack
     ZoomBoxState box = start_zoom_box(fig.maxx, fig.maxy);
     gfx::set_color(box.colour);
     for (;;) {

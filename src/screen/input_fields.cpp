@@ -15,6 +15,29 @@
 
 namespace {
 
+void (*paste_values)() = nullptr;
+constexpr int ctrl_v = 22, insert_scan = 0x52;
+
+// The next key of a field; true (and the key dropped) when it asks for the
+// paste: Ctrl+V or Shift+Insert. A Shift+extended key that is not Insert
+// comes as its two codes, as before.
+int pending_scan = -1;
+bool read_field_key(int& code) {
+    if (pending_scan >= 0) {
+        code = pending_scan;
+        pending_scan = -1;
+        return false;
+    }
+    code = keyboard::read_raw();
+    if (!paste_values) return false;
+    if (code == ctrl_v) return true;
+    if (code != 0 || !keyboard::last_key_shifted()) return false;
+    const int scan = keyboard::read_raw();
+    if (scan == insert_scan) return true;
+    pending_scan = scan;
+    return false;
+}
+
 // An edit of an existing value is told by its label ("NEW x_center ").
 bool is_edit_label(const char* label) { return std::strncmp(label, "NEW", 3) == 0; }
 
@@ -55,7 +78,13 @@ bool text_stands(Kind kind, const field::Text& text) {
 int edit_field(int row, int column, Kind kind, field::Text& text) {
     const int area_width = kind == Kind::integer ? 8 : field::real_limit;
     for (;;) {
-        field::Outcome outcome = apply(kind, text, keyboard::read_raw());
+        int code = 0;
+        if (read_field_key(code)) {
+            paste_values();
+            text = field::Text();
+            return 0;
+        }
+        field::Outcome outcome = apply(kind, text, code);
         if (outcome == field::Outcome::enter) {
             if (text_stands(kind, text)) return 0;
             outcome = field::Outcome::refused;  // a malformed or too large value stays open
@@ -143,3 +172,7 @@ int read_cell_number(int row, int column, int* value) {
         if (outcome == field::Outcome::line_feed) return 1;
     }
 }
+
+PasteScope::PasteScope(void (*paste)()) : outer_(paste_values) { paste_values = paste; }
+
+PasteScope::~PasteScope() { paste_values = outer_; }

@@ -71,6 +71,7 @@ int find_cycle(const Perturbed& r0, complex dc) {
 int evaluate_interior(const Perturbed& r0, complex dc) {
     const int period = find_cycle(r0, dc);
     if (period < 0) {
+        if (-period - 3 < fig.maxperiod) count_unsettled_point();  // far from any cycle, not a long period
         set_interior_colour(-period);
         return 0;
     }

@@ -44,6 +44,7 @@ int evaluate_mset_interior(double zr, double zi, double cr, double ci) {
 int evaluate_mset_cycle(int period, double zr, double zi, double cr, double ci) {
     const complex r0(zr, zi), c(cr, ci);
     if (period < 0) {
+        if (-period - 3 < fig.maxperiod) count_unsettled_point();  // far from any cycle, not a long period
         set_interior_colour(-period);
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "engine/points/point_colour.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 
@@ -25,6 +26,7 @@ int distance_band(double p, bool cut_to_16_bits) {
 }
 
 namespace {
+std::atomic<long> unsettled{0};
 thread_local int point_colour = 0;
 thread_local bool drawing_thread = true;
 }  // namespace
@@ -62,3 +64,9 @@ int colour_escaped_point(int scheme, double p, int n, double zi, bool disk_allow
         return 0;
     }
 }
+
+void count_unsettled_point() { unsettled.fetch_add(1, std::memory_order_relaxed); }
+
+long unsettled_points() { return unsettled.load(std::memory_order_relaxed); }
+
+void reset_unsettled_points() { unsettled.store(0, std::memory_order_relaxed); }

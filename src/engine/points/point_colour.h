@@ -40,3 +40,10 @@ void record_point_colours_only();
 // of radius floor(p) when disk_allowed; 3, 4 and binary decomposition (5 and
 // any other value) paint the pixel alone.
 int colour_escaped_point(int scheme, double p, int n, double zi, bool disk_allowed);
+
+// Points whose orbit made maxiter steps without escaping and is still far
+// from any cycle (not merely of a period beyond maxperiod), counted by
+// every thread: a figure with many of them wants a larger maxiter.
+void count_unsettled_point();
+long unsettled_points();
+void reset_unsettled_points();

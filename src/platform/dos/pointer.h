@@ -14,7 +14,9 @@
 
 namespace pointer {
 
-enum class Action { move, left, right, middle, wheel };
+// `release` is the left button let go: only screens that follow a drag ask
+// for it (keyboard::read_input_or_release); every other read drops it.
+enum class Action { move, left, right, middle, wheel, release };
 
 struct Event {
     Action action = Action::move;

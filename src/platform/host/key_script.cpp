@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/dos/dosfs.h"
+#include "platform/host/clipboard.h"
 
 namespace host {
 namespace {
@@ -11,6 +12,7 @@ struct NamedKey {
     const char* name;
     int code;
     bool extended;
+    bool shift = false;
 };
 
 // The scan codes are those of the PC keyboard BIOS.
@@ -24,6 +26,8 @@ constexpr NamedKey named_keys[] = {
     {"Left", 0x4B, true}, {"Right", 0x4D, true},  {"PgUp", 0x49, true},
     {"PgDn", 0x51, true}, {"Home", 0x47, true},   {"End", 0x4F, true},
     {"Ins", 0x52, true},  {"Del", 0x53, true},
+    {"ShiftBksp", 8, false, true}, {"ShiftIns", 0x52, true, true},
+    {"CtrlC", 3, false},  {"CtrlV", 22, false},
 };
 
 // A key named inside <...> or after "hit:": a name from the table, or
@@ -33,6 +37,7 @@ bool key_from_name(const std::string& name, bool single_char_allowed, ScriptStep
         if (name == key.name) {
             step.code = key.code;
             step.extended = key.extended;
+            step.shift = key.shift;
             return true;
         }
     }
@@ -97,7 +102,7 @@ bool pointer_from_text(const std::string& text, ScriptStep& step) {
     return false;
 }
 
-bool parse_directive(const std::string& inside, ScriptStep& step, std::string& error) {
+bool parse_single_directive(const std::string& inside, ScriptStep& step, std::string& error) {
     if (inside.rfind("snap:", 0) == 0) {
         step.kind = ScriptStep::Kind::snap;
         step.snap_name = inside.substr(5);
@@ -117,14 +122,67 @@ bool parse_directive(const std::string& inside, ScriptStep& step, std::string& e
     return false;
 }
 
+// "<drag:X1,Y1,X2,Y2>": the press, the movement and the release, each a
+// step of `kind`; false when the numbers are malformed.
+bool drag_from_text(const std::string& text, ScriptStep::Kind kind, std::vector<ScriptStep>& steps) {
+    if (text.rfind("drag:", 0) != 0) return false;
+    const std::string rest = text.substr(5);
+    const size_t middle = rest.find(',', rest.find(',') + 1);
+    if (rest.find(',') == std::string::npos || middle == std::string::npos) return false;
+    ScriptStep press, move, release;
+    if (!parse_position(rest.substr(0, middle), press.pointer) ||
+        !parse_position(rest.substr(middle + 1), move.pointer))
+        return false;
+    press.pointer.action = pointer::Action::left;
+    move.pointer.action = pointer::Action::move;
+    release.pointer = move.pointer;
+    release.pointer.action = pointer::Action::release;
+    for (ScriptStep* step : {&press, &move, &release}) {
+        step->kind = kind;
+        step->is_pointer = true;
+        steps.push_back(*step);
+    }
+    return true;
+}
+
+// The text of "<paste:TEXT>", with each \n a line break.
+std::string paste_text(const std::string& text) {
+    std::string result;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\\n") == 0) {
+            result += '\n';
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+bool parse_directive(const std::string& inside, std::vector<ScriptStep>& steps, std::string& error) {
+    ScriptStep step;
+    if (drag_from_text(inside, ScriptStep::Kind::key, steps)) return true;
+    if (inside.rfind("hit:", 0) == 0 && drag_from_text(inside.substr(4), ScriptStep::Kind::hit, steps))
+        return true;
+    if (inside.rfind("paste:", 0) == 0) {
+        step.kind = ScriptStep::Kind::paste;
+        step.paste_text = paste_text(inside.substr(6));
+        steps.push_back(step);
+        return true;
+    }
+    if (!parse_single_directive(inside, step, error)) return false;
+    steps.push_back(step);
+    return true;
+}
+
 }  // namespace
 
 bool parse_key_script(const std::string& text, std::vector<ScriptStep>& steps,
                       std::string& error) {
     steps.clear();
     for (size_t i = 0; i < text.size(); ++i) {
-        ScriptStep step;
         if (text[i] != '<') {
+            ScriptStep step;
             step.code = static_cast<unsigned char>(text[i]);
             steps.push_back(step);
             continue;
@@ -136,8 +194,7 @@ bool parse_key_script(const std::string& text, std::vector<ScriptStep>& steps,
             error = "unclosed '<' at position " + std::to_string(i) + " (write <lt> for '<')";
             return false;
         }
-        if (!parse_directive(text.substr(i + 1, close - i - 1), step, error)) return false;
-        steps.push_back(step);
+        if (!parse_directive(text.substr(i + 1, close - i - 1), steps, error)) return false;
         i = close;
     }
     return true;
@@ -146,19 +203,27 @@ bool parse_key_script(const std::string& text, std::vector<ScriptStep>& steps,
 KeyScript::KeyScript(std::vector<ScriptStep> steps, SnapshotTaker take_snapshot)
     : steps_(std::move(steps)), take_snapshot_(std::move(take_snapshot)) {}
 
-void KeyScript::take_due_snapshots() {
-    while (next_ < steps_.size() && steps_[next_].kind == ScriptStep::Kind::snap)
-        take_snapshot_(steps_[next_++].snap_name);
+void KeyScript::take_due_directives() {
+    for (; next_ < steps_.size(); ++next_) {
+        const ScriptStep& step = steps_[next_];
+        if (step.kind == ScriptStep::Kind::snap)
+            take_snapshot_(step.snap_name);
+        else if (step.kind == ScriptStep::Kind::paste)
+            clipboard::put(step.paste_text);
+        else
+            return;
+    }
 }
 
 keyboard::Input KeyScript::read() {
     keyboard::Input input;
     if (pending_scan_ >= 0) {
         input.code = pending_scan_;
+        input.shift = pending_shift_;
         pending_scan_ = -1;
         return input;
     }
-    take_due_snapshots();
+    take_due_directives();
     input.code = -1;
     if (next_ == steps_.size()) return input;
     const ScriptStep& step = steps_[next_++];
@@ -166,9 +231,20 @@ keyboard::Input KeyScript::read() {
     polled_in_vain_ = false;
     hit_taken_ = step.kind == ScriptStep::Kind::hit;
     input.code = step.extended ? 0 : step.code;
+    input.shift = step.shift;
     input.is_pointer = step.is_pointer;
     input.pointer = step.pointer;
-    if (step.extended) pending_scan_ = step.code;
+    if (step.is_pointer && step.pointer.action == pointer::Action::wheel) {
+        input.pointer.x = pointer_x_;  // the wheel turns where the pointer is
+        input.pointer.y = pointer_y_;
+    } else if (step.is_pointer) {
+        pointer_x_ = step.pointer.x;
+        pointer_y_ = step.pointer.y;
+    }
+    if (step.extended) {
+        pending_scan_ = step.code;
+        pending_shift_ = step.shift;
+    }
     return input;
 }
 
@@ -191,7 +267,7 @@ bool KeyScript::timed_wait() {
     waited_since_key_ = true;
     if (!polled_in_vain_) return false;
     polled_in_vain_ = false;
-    take_due_snapshots();
+    take_due_directives();
     return used_up();
 }
 

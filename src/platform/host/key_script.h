@@ -4,12 +4,16 @@
 //
 // Syntax: every character is its own key code; <Name> is a named key
 // (<Enter> <Esc> <Bksp> <Tab> <CtrlEnter> <F1>..<F10> <Up> <Down> <Left>
-// <Right> <PgUp> <PgDn> <Home> <End> <Ins> <Del>, <lt> for '<');
+// <Right> <PgUp> <PgDn> <Home> <End> <Ins> <Del>, <ShiftBksp> <ShiftIns>
+// <CtrlC> <CtrlV>, <lt> for '<');
 // <snap:NAME> takes a snapshot when the program next waits for a key;
 // <hit:KEY> is a key pressed while the program is busy. Mouse events, in
 // the current screen's pixels: <move:X,Y>, <click:X,Y> (left button),
 // <rclick:X,Y>, <mclick:X,Y>, <wheel:+N> / <wheel:-N> (N notches up or
-// down) and <swheel:+N> / <swheel:-N> (with Shift); <hit:...> takes them too.
+// down, at the last mouse event's pixel) and <swheel:+N> / <swheel:-N>
+// (with Shift), <drag:X1,Y1,X2,Y2> (the left button pressed at X1,Y1, moved to X2,Y2 and let go there);
+// <hit:...> takes them too. <paste:TEXT> puts TEXT on the clipboard when the
+// script gets there (\n in TEXT is a line break).
 #pragma once
 
 #include <functional>
@@ -21,13 +25,15 @@
 namespace host {
 
 struct ScriptStep {
-    enum class Kind { key, hit, snap };
+    enum class Kind { key, hit, snap, paste };
     Kind kind = Kind::key;
     int code = 0;           // the character, or the scan code of an extended key
     bool extended = false;  // reads as 0, then `code`
+    bool shift = false;     // pressed with Shift
     bool is_pointer = false;  // a mouse event: `pointer`, not `code`
     pointer::Event pointer;
     std::string snap_name;  // Kind::snap only
+    std::string paste_text;  // Kind::paste only
 };
 
 // Parses a script; on a malformed one returns false with a message in `error`.
@@ -66,12 +72,14 @@ public:
     void busy_frame();
 
 private:
-    void take_due_snapshots();
+    void take_due_directives();
 
     std::vector<ScriptStep> steps_;
     SnapshotTaker take_snapshot_;
     size_t next_ = 0;
     int pending_scan_ = -1;        // second half of an extended key
+    bool pending_shift_ = false;
+    int pointer_x_ = 0, pointer_y_ = 0;  // the last mouse event's pixel
     bool waited_since_key_ = false;
     bool polled_in_vain_ = false;
     bool hit_taken_ = false;  // the last step taken was a <hit:> key

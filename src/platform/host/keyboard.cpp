@@ -12,6 +12,7 @@ namespace keyboard {
 namespace {
 
 std::deque<int> clicked_keys;  // pressed by clicks, not read yet
+bool last_shift = false;
 
 bool script_active() {
     const host::Session& session = host::session();
@@ -71,11 +72,23 @@ void press_keys_of(const pointer::Event& event) {
 
 }  // namespace
 
-Input read_input() {
-    if (clicked_keys.empty()) return next_input();
+Input read_input_or_release() {
+    last_shift = false;
+    if (clicked_keys.empty()) {
+        const Input input = next_input();
+        last_shift = !input.is_pointer && input.shift;
+        return input;
+    }
     const int code = clicked_keys.front();
     clicked_keys.pop_front();
     return key(code);
+}
+
+Input read_input() {
+    for (;;) {
+        const Input input = read_input_or_release();
+        if (!input.is_pointer || input.pointer.action != pointer::Action::release) return input;
+    }
 }
 
 int read_raw() {
@@ -85,6 +98,8 @@ int read_raw() {
         press_keys_of(input.pointer);
     }
 }
+
+bool last_key_shifted() { return last_shift; }
 
 bool key_waiting() {
     for (;;) {

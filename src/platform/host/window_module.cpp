@@ -53,5 +53,7 @@ keyboard::Input take_input() { return functions->take_input(); }
 void beep() { functions->beep(); }
 void set_title(const char* text) { functions->set_title(text); }
 void close() { functions->close(); }
+void set_clipboard(const char* text) { functions->set_clipboard(text); }
+std::string clipboard_text() { return functions->clipboard_text(); }
 
 }  // namespace window_module

@@ -6,6 +6,8 @@
 // opened.
 #pragma once
 
+#include <string>
+
 #include "platform/host/keyboard.h"
 
 namespace window_module {
@@ -26,6 +28,8 @@ struct Functions {
     void (*beep)();
     void (*set_title)(const char* text);
     void (*close)();
+    void (*set_clipboard)(const char* text);
+    std::string (*clipboard_text)();
 };
 
 // Loads the module and opens the hidden window; false when either fails.
@@ -42,6 +46,8 @@ keyboard::Input take_input();
 void beep();
 void set_title(const char* text);
 void close();
+void set_clipboard(const char* text);
+std::string clipboard_text();
 
 }  // namespace window_module
 

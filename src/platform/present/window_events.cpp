@@ -29,6 +29,7 @@ void queue_key(const SDL_Keysym& key) {
     const int code = translate_key(key.sym, key.mod);
     if (code == no_key) return;
     keyboard::Input input;
+    input.shift = (key.mod & KMOD_SHIFT) != 0;
     if (code >= extended_key) {
         state.inputs.push_back(input);  // code 0
         input.code = code - extended_key;
@@ -103,6 +104,10 @@ void handle(const SDL_Event& event) {
         case SDL_KEYDOWN: queue_key(event.key.keysym); break;
         case SDL_MOUSEMOTION: queue_pointer(pointer::Action::move, event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN: queue_button(event.button); break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                queue_pointer(pointer::Action::release, event.button.x, event.button.y);
+            break;
         case SDL_MOUSEWHEEL: queue_wheel(event.wheel); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) end_program();
@@ -155,6 +160,15 @@ void wait_for_input() {
     present();
     pump_events();
     while (state.inputs.empty()) wait_for_events(state.pointer_shown ? 250 : 1000);
+}
+
+void set_clipboard(const char* text) { SDL_SetClipboardText(text); }
+
+std::string clipboard_text() {
+    char* text = SDL_GetClipboardText();  // "" when empty or on failure, never null
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
 }
 
 bool input_queued() { return !state.inputs.empty(); }

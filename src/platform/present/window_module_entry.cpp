@@ -9,7 +9,7 @@ extern "C" __attribute__((visibility("default"))) const window_module::Functions
         window::present_if_due,           window::pump_events,  window::wait,
         window::wait_for_input,           window::input_queued, window::pointer_first,
         window::take_input,               window::beep,         window::set_title,
-        window::close,
+        window::close,                    window::set_clipboard, window::clipboard_text,
     };
     return &table;
 }

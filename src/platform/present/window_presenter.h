@@ -54,6 +54,9 @@ keyboard::Input take_input();
 // the window opens) a short flash of the picture instead.
 void beep();
 int queued_sound_ms();  // the sound waiting in the bell queue
+// The desktop's clipboard, as text.
+void set_clipboard(const char* text);
+std::string clipboard_text();
 // The window's title bar.
 void set_title(const char* text);
 // Closes the window and SDL.

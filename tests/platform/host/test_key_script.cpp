@@ -136,6 +136,46 @@ TEST(KeyScriptSyntax, MouseEventsInPixelsAndNotches) {
     }
 }
 
+TEST(KeyScriptSyntax, ShiftedAndControlKeys) {
+    const auto steps = parse_ok("<ShiftBksp><ShiftIns><CtrlC><CtrlV><Bksp>");
+    ASSERT_EQ(steps.size(), 5u);
+    const int codes[] = {8, 0x52, 3, 22, 8};
+    const bool shifted[] = {true, true, false, false, false};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(steps[i].code, codes[i]) << i;
+        EXPECT_EQ(steps[i].shift, shifted[i]) << i;
+        EXPECT_EQ(steps[i].extended, i == 1) << i;
+    }
+}
+
+// A drag is the press, a movement and the release; <hit:drag:...> makes
+// all three hits.
+TEST(KeyScriptSyntax, DragsAndPastes) {
+    using pointer::Action;
+    for (const std::string& text : {std::string("<drag:10,20,-30,40>"), std::string("<hit:drag:10,20,-30,40>")}) {
+        const auto steps = parse_ok(text);
+        ASSERT_EQ(steps.size(), 3u) << text;
+        const Action actions[] = {Action::left, Action::move, Action::release};
+        const int xs[] = {10, -30, -30}, ys[] = {20, 40, 40};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(steps[i].kind, text[1] == 'h' ? Kind::hit : Kind::key) << text;
+            EXPECT_TRUE(steps[i].is_pointer);
+            EXPECT_EQ(steps[i].pointer.action, actions[i]);
+            EXPECT_EQ(steps[i].pointer.x, xs[i]);
+            EXPECT_EQ(steps[i].pointer.y, ys[i]);
+        }
+    }
+    const auto pasted = parse_ok("<paste:type M\\nloc -0.75 0 2.75>");
+    ASSERT_EQ(pasted.size(), 1u);
+    EXPECT_EQ(pasted[0].kind, Kind::paste);
+    EXPECT_EQ(pasted[0].paste_text, "type M\nloc -0.75 0 2.75");
+    for (const char* text : {"<drag:1,2,3>", "<drag:1,2,3,4,5>", "<drag:a,2,3,4>", "<hit:drag:1,2>"}) {
+        std::vector<ScriptStep> steps;
+        std::string error;
+        EXPECT_FALSE(host::parse_key_script(text, steps, error)) << text;
+    }
+}
+
 // A player over a script, recording the snapshots it takes.
 class Player : public ::testing::Test {
 protected:
@@ -192,6 +232,17 @@ TEST_F(Player, MouseEventsKeepTheTimingRuleOfKeys) {
     EXPECT_TRUE(script.poll());  // a hit at once
     EXPECT_EQ(script.read().pointer.action, pointer::Action::left);
     EXPECT_TRUE(script.used_up());
+}
+
+TEST_F(Player, TheWheelTurnsAtTheLastMouseEvent) {
+    KeyScript& script = play("<wheel:+1><move:30,40><Enter><swheel:-2><click:5,6><wheel:+3>");
+    const int xs[] = {0, 30, -1, 30, 5, 5}, ys[] = {0, 40, -1, 40, 6, 6};
+    for (int i = 0; i < 6; ++i) {
+        const keyboard::Input input = script.read();
+        if (xs[i] < 0) continue;  // the key
+        EXPECT_EQ(input.pointer.x, xs[i]) << i;
+        EXPECT_EQ(input.pointer.y, ys[i]) << i;
+    }
 }
 
 TEST_F(Player, ASnapshotWaitsUntilTheProgramWaitsForAKey) {
