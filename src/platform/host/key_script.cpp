@@ -272,7 +272,7 @@ bool KeyScript::timed_wait() {
 }
 
 void KeyScript::busy_frame() {
-    if (hit_taken_ && pending_scan_ < 0) take_due_snapshots();
+    if (hit_taken_ && pending_scan_ < 0) take_due_directives();
 }
 
 bool KeyScript::used_up() const { return pending_scan_ < 0 && next_ == steps_.size(); }
