@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 
+#include "engine/deep/bilinear_steps.h"
 #include "engine/deep/deep_window.h"
 #include "engine/deep/perturbation.h"
 #include "engine/deep/perturbation_step.h"
@@ -229,12 +230,15 @@ int wide_steps(int col, int row, EscapeState& state) {
 
 // The steps of the escape stage from `state` on, and the interior stage;
 // below the double range, a pass next to 0 hands the pixel back to the
-// steps of small differences.
+// steps of small differences. Runs of steps along which e stays far below
+// the reference are skipped by the reference's bilinear maps.
 int plain_steps(int col, int row, EscapeState& state) {
     const complex dc = pixel_offset(col, row);
     const double dcr = dc.real(), dci = dc.imag(), dx = deep.dx_px;
     const double* reference_re = deep.centre.re.data();
     const double* reference_im = deep.centre.im.data();
+    const BilinearSteps& skips = deep.centre.steps;
+    const double dx_size = std::fabs(dx), limit2 = deep.deriv_limit2_px;
     const int last = deep.centre.last();
     const int maxiter = deep.maxiter;
     const int scheme = fig.color == 6 ? 1 : fig.color;  // scheme 6 paints the outside as 1
@@ -243,28 +247,45 @@ int plain_steps(int col, int row, EscapeState& state) {
     double er = state.e.real(), ei = state.e.imag();  // the difference e
     double x = reference_re[m] + er, y = reference_im[m] + ei;  // z = Z_m + e
     double dr = state.d.real(), di = state.d.imag();  // dz/dc times dx
-    for (int n = state.n; n < maxiter; ++n) {
-        // dz <- 2 z dz + dx from the z of before the step.
-        const double t = 2.0 * (x * dr - y * di) + dx;
-        di = 2.0 * (x * di + y * dr);
-        dr = t;
-        // e <- (2 Z_m + e) e + dc.
-        const double ar = 2.0 * reference_re[m] + er, ai = 2.0 * reference_im[m] + ei;
-        const double u = ar * er - ai * ei + dcr;
-        ei = ar * ei + ai * er + dci;
-        er = u;
-        ++m;
+    for (int n = state.n; n < maxiter;) {
+        const double e2 = er * er + ei * ei;
+        const BilinearSkip skip =
+            skips.find(m, e2, dr * dr + di * di, dx_size, limit2, maxiter - n);
+        if (skip.step) {
+            // e <- A e + B dc, dz <- A dz + B dx.
+            const BilinearStep& s = *skip.step;
+            const double u = s.ar * er - s.ai * ei + s.br * dcr - s.bi * dci;
+            ei = s.ar * ei + s.ai * er + s.br * dci + s.bi * dcr;
+            er = u;
+            const double t = s.ar * dr - s.ai * di + s.br * dx;
+            di = s.ar * di + s.ai * dr + s.bi * dx;
+            dr = t;
+            m += skip.length;
+            n += skip.length;
+        } else {
+            // dz <- 2 z dz + dx from the z of before the step.
+            const double t = 2.0 * (x * dr - y * di) + dx;
+            di = 2.0 * (x * di + y * dr);
+            dr = t;
+            // e <- (2 Z_m + e) e + dc.
+            const double ar = 2.0 * reference_re[m] + er, ai = 2.0 * reference_im[m] + ei;
+            const double u = ar * er - ai * ei + dcr;
+            ei = ar * ei + ai * er + dci;
+            er = u;
+            ++m;
+            ++n;
+        }
         x = reference_re[m] + er;
         y = reference_im[m] + ei;
         const double e = x * x + y * y;
-        const int radius = decide_step(e, y, dr * dr + di * di, n, scheme, true);
+        const int radius = decide_step(e, y, dr * dr + di * di, n - 1, scheme, true);
         if (radius >= 0) return radius;
         if (m == last || e < er * er + ei * ei) {  // rebase onto the orbit of 0
             er = x;
             ei = y;
             m = 0;
             if (below_doubles && std::fabs(er) < wide_below && std::fabs(ei) < wide_below) {
-                state = {n + 1, m, true, WideComplex::of(er, ei), WideComplex::of(dr, di)};
+                state = {n, m, true, WideComplex::of(er, ei), WideComplex::of(dr, di)};
                 return handed_on;
             }
         }
