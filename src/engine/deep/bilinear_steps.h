@@ -46,28 +46,28 @@ public:
     // The longest map from reference step m that holds for a difference of
     // |e|^2 = e2 and a derivative of |dz|^2 = d2 (times dx; dx_size is |dx|),
     // skips at most `left` steps and keeps the derivative below the limit
-    // sqrt(limit2) all along. No step when none does.
+    // sqrt(limit2) all along. No step when none does. A longer run from the
+    // same step holds for less, so the search goes up from the shortest
+    // and stops at the first that does not hold.
     BilinearSkip find(int m, double e2, double d2, double dx_size, double limit2, int left) const {
         if (m < 1 || levels_.empty()) return {};
         const unsigned i = static_cast<unsigned>(m - 1);
-        const int top = first_level_ + static_cast<int>(levels_.size()) - 1;
-        int k = i == 0 ? top : __builtin_ctz(i);
-        if (k > top) k = top;
+        const int aligned = i == 0 ? 31 : __builtin_ctz(i);  // runs from step m go up to 2^aligned
+        BilinearSkip found;
         double d_size = -1.0;
-        for (; k >= first_level_; --k) {
-            const int length = 1 << k;
-            if (length > left) continue;
+        for (int k = first_level_; k <= aligned && (1 << k) <= left; ++k) {
             const std::vector<BilinearStep>& level = levels_[static_cast<std::size_t>(k - first_level_)];
             const std::size_t j = i >> k;
-            if (j >= level.size()) continue;
+            if (j >= level.size()) break;
             const BilinearStep& s = level[j];
-            if (!(e2 < s.r2)) continue;
+            if (!(e2 < s.r2)) break;
             if (d_size < 0.0) d_size = std::sqrt(d2);
             const double bound = s.a_most * d_size + s.b_most * dx_size;
-            if (!(bound * bound < limit2)) continue;
-            return {&s, length};
+            if (!(bound * bound < limit2)) break;
+            found = {&s, 1 << k};
+            if (k - first_level_ + 1 == static_cast<int>(levels_.size())) break;
         }
-        return {};
+        return found;
     }
 
 private:

@@ -29,8 +29,8 @@ struct ReferenceOrbit {
     int last() const { return static_cast<int>(re.size()) - 1; }
 };
 
-// v * 2^exp for a fixed, negative exp: two multiplications by powers of
-// two that doubles hold (much faster than ldexp), ldexp beyond them.
+// v * 2^exp for a fixed exp: two multiplications by powers of two that
+// doubles hold (much faster than ldexp), ldexp below -2044.
 struct PowerOfTwo {
     int exp = 0;
     double a = 1.0, b = 1.0;  // 2^(exp / 2) and 2^(exp - exp / 2)

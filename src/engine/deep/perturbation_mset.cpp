@@ -52,6 +52,8 @@ void set_interior_colour(int period_colour) {
 int find_cycle(const Perturbed& r0, complex dc) {
     Perturbed w = r0;
     complex a = 1.0;
+    PowerOfTwo to_scaled;  // 2^-scale_exp
+    to_scaled.set(-deep.scale_exp);
     int i = 0;
     for (; i <= fig.maxperiod; ++i) {
         a = 2.0 * w.z() * a;
@@ -59,8 +61,8 @@ int find_cycle(const Perturbed& r0, complex dc) {
         const complex gap(deep.centre.re[w.m] - deep.centre.re[r0.m] + (w.e.real() - r0.e.real()),
                           deep.centre.im[w.m] - deep.centre.im[r0.m] + (w.e.imag() - r0.e.imag()));
         if (std::norm(gap) > 10.0) return -(i + 3);
-        const complex gap_px(std::ldexp(gap.real(), -deep.scale_exp) / deep.dx_scaled,
-                             std::ldexp(gap.imag(), -deep.scale_exp) / deep.dx_scaled);
+        const complex gap_px(to_scaled.times(gap.real()) / deep.dx_scaled,
+                             to_scaled.times(gap.imag()) / deep.dx_scaled);
         const double gap_px2 = std::norm(gap_px);
         if (gap_px2 < deep.period_tol_px * deep.period_tol_px) break;
         if (std::norm(a) < 0.95 && gap_px2 < 1.0) break;
