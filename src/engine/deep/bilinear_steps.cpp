@@ -14,6 +14,15 @@ constexpr double holds_below = 0x1p-53;
 // Maps whose A or B pass this size are left out: their products with a
 // difference or an offset could leave the doubles.
 constexpr double largest_factor = 0x1p900;
+// Maps that hold only below this radius are left out: the squares of such
+// differences may leave the normal doubles.
+constexpr double least_radius = 0x1p-500;
+
+void set_radius(BilinearStep& s, double radius) {
+    if (!(radius >= least_radius)) return;
+    s.radius = radius;
+    s.r2 = radius * radius;
+}
 
 BilinearStep one_step(const ReferenceOrbit& orbit, std::size_t m, bool with_offset) {
     const double zr = orbit.re[m], zi = orbit.im[m];
@@ -21,8 +30,7 @@ BilinearStep one_step(const ReferenceOrbit& orbit, std::size_t m, bool with_offs
     s.ar = 2.0 * zr;
     s.ai = 2.0 * zi;
     s.br = with_offset ? 1.0 : 0.0;
-    const double radius = holds_below * std::hypot(zr, zi);
-    s.r2 = radius > 0.0 ? radius * radius : -1.0;
+    set_radius(s, holds_below * std::hypot(zr, zi));
     s.a_most = std::hypot(s.ar, s.ai);
     s.b_most = s.br;
     const double nr = orbit.re[m + 1], ni = orbit.im[m + 1];
@@ -31,7 +39,7 @@ BilinearStep one_step(const ReferenceOrbit& orbit, std::size_t m, bool with_offs
 }
 
 // x's run, then y's.
-BilinearStep merged(const BilinearStep& x, const BilinearStep& y, double dc_most) {
+BilinearStep merged(const BilinearStep& x, const BilinearStep& y, double dc_most, int dc_exp) {
     BilinearStep s;
     s.ar = y.ar * x.ar - y.ai * x.ai;
     s.ai = y.ar * x.ai + y.ai * x.ar;
@@ -44,16 +52,16 @@ BilinearStep merged(const BilinearStep& x, const BilinearStep& y, double dc_most
     if (x.r2 < 0.0 || y.r2 < 0.0) return s;
     // e below x's radius, and after x's run (|A_x| |e| + |B_x| |dc| at most)
     // below y's.
-    const double radius = std::min(std::sqrt(x.r2), (std::sqrt(y.r2) - bx * dc_most) / ax);
-    const bool held = std::hypot(s.ar, s.ai) < largest_factor && std::hypot(s.br, s.bi) < largest_factor;
-    if (radius > 0.0 && held) s.r2 = radius * radius;
+    const double radius = std::min(x.radius, (y.radius - std::ldexp(bx * dc_most, dc_exp)) / ax);
+    if (std::hypot(s.ar, s.ai) < largest_factor && std::hypot(s.br, s.bi) < largest_factor)
+        set_radius(s, radius);
     return s;
 }
 
 }  // namespace
 
-void BilinearSteps::build(const ReferenceOrbit& orbit, double dc_most, bool with_offset,
-                          std::size_t budget) {
+void BilinearSteps::build(const ReferenceOrbit& orbit, double dc_most, int dc_exp,
+                          bool with_offset, std::size_t budget) {
     levels_.clear();
     first_level_ = 0;
     const std::size_t last = static_cast<std::size_t>(orbit.last() > 0 ? orbit.last() : 0);
@@ -66,7 +74,7 @@ void BilinearSteps::build(const ReferenceOrbit& orbit, double dc_most, bool with
         if (k >= first_level_) levels_.push_back(level);
         std::vector<BilinearStep> next(level.size() / 2);
         for (std::size_t j = 0; j < next.size(); ++j)
-            next[j] = merged(level[2 * j], level[2 * j + 1], dc_most);
+            next[j] = merged(level[2 * j], level[2 * j + 1], dc_most, dc_exp);
         level.swap(next);
     }
     if (levels_.empty()) first_level_ = 0;

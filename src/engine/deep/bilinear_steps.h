@@ -20,6 +20,7 @@ struct BilinearStep {
     double ar = 0.0, ai = 0.0;  // A
     double br = 0.0, bi = 0.0;  // B
     double r2 = -1.0;           // |e|^2 below which the map holds (-1: never)
+    double radius = 0.0;        // its square root, at least 2^-500
     // The largest |A| and |B| of the runs from the start to each of its
     // steps: a bound of the derivative's size within the run.
     double a_most = 0.0, b_most = 0.0;
@@ -34,40 +35,47 @@ struct BilinearSkip {
 
 class BilinearSteps {
 public:
-    // Builds the maps along `orbit` for offsets up to dc_most (0 when the
-    // steps add no offset, as a JSet's: B is then 0), in at most `budget`
-    // bytes: the shortest runs are left out as far as needed (slower, the
-    // same orbits). Empty when the orbit is too short.
-    void build(const ReferenceOrbit& orbit, double dc_most, bool with_offset, std::size_t budget);
+    // Builds the maps along `orbit` for offsets up to dc_most 2^dc_exp
+    // (none when the steps add no offset, as a JSet's: B is then 0), in at
+    // most `budget` bytes: the shortest runs are left out as far as needed
+    // (slower, the same orbits). Empty when the orbit is too short.
+    void build(const ReferenceOrbit& orbit, double dc_most, int dc_exp, bool with_offset,
+               std::size_t budget);
     void clear() { levels_.clear(); }
     bool empty() const { return levels_.empty(); }
     std::size_t bytes() const;
 
-    // The longest map from reference step m that holds for a difference of
-    // |e|^2 = e2 and a derivative of |dz|^2 = d2 (times dx; dx_size is |dx|),
-    // skips at most `left` steps and keeps the derivative below the limit
-    // sqrt(limit2) all along. No step when none does. A longer run from the
-    // same step holds for less, so the search goes up from the shortest
-    // and stops at the first that does not hold.
-    BilinearSkip find(int m, double e2, double d2, double dx_size, double limit2, int left) const {
+    // The longest map from reference step m that `holds` for the orbit at
+    // hand and skips at most `left` steps; no step when none does. A longer
+    // run from the same step holds for less (a smaller radius, a larger
+    // derivative), so the search goes up from the shortest and stops at the
+    // first that does not hold.
+    template <typename Holds>
+    BilinearSkip find(int m, int left, Holds holds) const {
         if (m < 1 || levels_.empty()) return {};
         const unsigned i = static_cast<unsigned>(m - 1);
         const int aligned = i == 0 ? 31 : __builtin_ctz(i);  // runs from step m go up to 2^aligned
+        const int top = first_level_ + static_cast<int>(levels_.size()) - 1;
         BilinearSkip found;
-        double d_size = -1.0;
-        for (int k = first_level_; k <= aligned && (1 << k) <= left; ++k) {
+        for (int k = first_level_; k <= aligned && k <= top && (1 << k) <= left; ++k) {
             const std::vector<BilinearStep>& level = levels_[static_cast<std::size_t>(k - first_level_)];
             const std::size_t j = i >> k;
-            if (j >= level.size()) break;
-            const BilinearStep& s = level[j];
-            if (!(e2 < s.r2)) break;
-            if (d_size < 0.0) d_size = std::sqrt(d2);
-            const double bound = s.a_most * d_size + s.b_most * dx_size;
-            if (!(bound * bound < limit2)) break;
-            found = {&s, 1 << k};
-            if (k - first_level_ + 1 == static_cast<int>(levels_.size())) break;
+            if (j >= level.size() || !holds(level[j])) break;
+            found = {&level[j], 1 << k};
         }
         return found;
+    }
+
+    // The same for a difference of |e|^2 = e2 and a derivative of |dz|^2 =
+    // d2 (times dx; dx_size is |dx|) that must stay below sqrt(limit2).
+    BilinearSkip find(int m, int left, double e2, double d2, double dx_size, double limit2) const {
+        double d_size = -1.0;
+        return find(m, left, [&](const BilinearStep& s) {
+            if (!(e2 < s.r2)) return false;
+            if (d_size < 0.0) d_size = std::sqrt(d2);
+            const double bound = s.a_most * d_size + s.b_most * dx_size;
+            return bound * bound < limit2;
+        });
     }
 
 private:

@@ -114,10 +114,10 @@ RowEnd compute_orbit(const BigReal& z0r, const BigReal& z0i, const BigReal& cr,
     return RowEnd::go_on;
 }
 
-// The largest offset of a pixel from the centre, as the plain steps see it,
-// with room for rounding.
+// The largest offset of a pixel from the centre over 2^scale_exp, with room
+// for rounding.
 double largest_offset() {
-    return 1.001 * std::hypot((deep.half_cols + 1.0) * deep.dx_px, (deep.half_rows + 1.0) * deep.dy_px);
+    return 1.001 * std::hypot((deep.half_cols + 1.0) * deep.dx_scaled, (deep.half_rows + 1.0) * deep.dy_scaled);
 }
 
 void set_window_doubles(const ExactWindow& w) {
@@ -222,7 +222,8 @@ RowEnd set_up_deep_window(const DeepPart* part) {
     if (fig.type != 'J') {
         const RowEnd end = compute_orbit(zero, zero, deep.x_center, deep.y_center, steps, deep.centre);
         if (end == RowEnd::go_on && bilinear_steps_wanted())
-            deep.centre.steps.build(deep.centre, largest_offset(), true, skipping_budget);
+            deep.centre.steps.build(deep.centre, largest_offset(), deep.scale_exp, true,
+                                    skipping_budget);
         return end;
     }
     BigReal cr(deep.bits), ci(deep.bits);
@@ -235,8 +236,8 @@ RowEnd set_up_deep_window(const DeepPart* part) {
     if (end != RowEnd::go_on) return end;
     end = compute_orbit(zero, zero, cr, ci, steps, deep.critical, wide);
     if (end == RowEnd::go_on && bilinear_steps_wanted()) {
-        deep.centre.steps.build(deep.centre, 0.0, false, skipping_budget / 2);
-        deep.critical.steps.build(deep.critical, 0.0, false, skipping_budget / 2);
+        deep.centre.steps.build(deep.centre, 0.0, 0, false, skipping_budget / 2);
+        deep.critical.steps.build(deep.critical, 0.0, 0, false, skipping_budget / 2);
     }
     return end;
 }

@@ -133,6 +133,34 @@ bool scaled_steps_hold(const EscapeState& state) {
     return deep.scale_exp >= lowest_scaled_exp && state.e.log2_bound() < top && state.d.log2_bound() < top;
 }
 
+// A run of steps skipped where a bilinear map holds, for e and the
+// derivative over 2^scale; false (nothing changed) where none does or the
+// run would take them out of the scaled doubles.
+bool skip_scaled(int& m, int& n, double& er, double& ei, double& dr, double& di, double dcr, double dci) {
+    const PowerOfTwo unscale = deep.scale;
+    const double e_re = unscale.times(er), e_im = unscale.times(ei);
+    const double e2 = e_re * e_re + e_im * e_im;  // below 2^-1000 where it underflows
+    const double limit = std::sqrt(deep.deriv_limit2_px);
+    double d_size = -1.0;
+    const BilinearSkip skip = deep.centre.steps.find(m, deep.maxiter - n, [&](const BilinearStep& s) {
+        if (!(e2 < s.r2)) return false;
+        if (d_size < 0.0) d_size = std::hypot(dr, di);
+        return unscale.times(s.a_most * d_size + s.b_most * deep.dx_scaled) < limit;
+    });
+    if (!skip.step) return false;
+    const BilinearStep& s = *skip.step;
+    const double u = s.ar * er - s.ai * ei + s.br * dcr - s.bi * dci;
+    const double v = s.ar * ei + s.ai * er + s.br * dci + s.bi * dcr;
+    const double t = s.ar * dr - s.ai * di + s.br * deep.dx_scaled;
+    const double w = s.ar * di + s.ai * dr + s.bi * deep.dx_scaled;
+    if (!(std::max(std::max(std::fabs(u), std::fabs(v)), std::max(std::fabs(t), std::fabs(w))) <= scaled_limit))
+        return false;
+    er = u, ei = v, dr = t, di = w;
+    m += skip.length;
+    n += skip.length;
+    return true;
+}
+
 int scaled_steps(int col, int row, EscapeState& state) {
     const int scale = deep.scale_exp;
     const PowerOfTwo unscale = deep.scale;
@@ -147,21 +175,24 @@ int scaled_steps(int col, int row, EscapeState& state) {
     double er = wide::scaled(state.e.re, state.e.exp - scale), ei = wide::scaled(state.e.im, state.e.exp - scale);
     double dr = wide::scaled(state.d.re, state.d.exp - scale), di = wide::scaled(state.d.im, state.d.exp - scale);
     double e_re = unscale.times(er), e_im = unscale.times(ei);
-    for (int n = state.n; n < deep.maxiter; ++n) {
-        const double x = reference_re[m] + e_re, y = reference_im[m] + e_im;
-        const double t = 2.0 * (x * dr - y * di) + deep.dx_scaled;
-        di = 2.0 * (x * di + y * dr);
-        dr = t;
-        const double ar = 2.0 * reference_re[m] + e_re, ai = 2.0 * reference_im[m] + e_im;
-        const double u = ar * er - ai * ei + dcr;
-        ei = ar * ei + ai * er + dci;
-        er = u;
-        ++m;
+    for (int n = state.n; n < deep.maxiter;) {
+        if (!skip_scaled(m, n, er, ei, dr, di, dcr, dci)) {
+            const double x = reference_re[m] + e_re, y = reference_im[m] + e_im;
+            const double t = 2.0 * (x * dr - y * di) + deep.dx_scaled;
+            di = 2.0 * (x * di + y * dr);
+            dr = t;
+            const double ar = 2.0 * reference_re[m] + e_re, ai = 2.0 * reference_im[m] + e_im;
+            const double u = ar * er - ai * ei + dcr;
+            ei = ar * ei + ai * er + dci;
+            er = u;
+            ++m;
+            ++n;
+        }
         e_re = unscale.times(er);
         e_im = unscale.times(ei);
         const double zr = reference_re[m] + e_re, zi = reference_im[m] + e_im;
         const double d_re = unscale.times(dr), d_im = unscale.times(di);
-        const int radius = decide_step(zr * zr + zi * zi, zi, d_re * d_re + d_im * d_im, n, scheme, true);
+        const int radius = decide_step(zr * zr + zi * zi, zi, d_re * d_re + d_im * d_im, n - 1, scheme, true);
         if (radius >= 0) return radius;
         if (m == last) {  // rebase onto the orbit of 0: e / 2^scale becomes z / 2^scale
             er += std::ldexp(reference_re[m], -scale);
@@ -174,14 +205,14 @@ int scaled_steps(int col, int row, EscapeState& state) {
         const double d_size = std::max(std::fabs(d_re), std::fabs(d_im));
         if (e_size >= wide_below || d_size >= wide_below) {
             if (e_size >= wide_below && d_size >= wide_below) {
-                state = {n + 1, m, false, WideComplex::of(e_re, e_im), WideComplex::of(d_re, d_im)};
+                state = {n, m, false, WideComplex::of(e_re, e_im), WideComplex::of(d_re, d_im)};
                 return handed_on;
             }
             // One has grown while the other lags: wide numbers before the
             // scaled one leaves the doubles.
             if (std::max(std::fabs(er), std::fabs(ei)) > scaled_limit ||
                 std::max(std::fabs(dr), std::fabs(di)) > scaled_limit) {
-                state = {n + 1, m, true, WideComplex::of(er, ei, scale), WideComplex::of(dr, di, scale)};
+                state = {n, m, true, WideComplex::of(er, ei, scale), WideComplex::of(dr, di, scale)};
                 return handed_on;
             }
         }
@@ -252,7 +283,7 @@ int plain_steps(int col, int row, EscapeState& state) {
     for (int n = state.n; n < maxiter;) {
         const double e2 = er * er + ei * ei;
         const BilinearSkip skip =
-            skips.find(m, e2, dr * dr + di * di, dx_size, limit2, maxiter - n);
+            skips.find(m, maxiter - n, e2, dr * dr + di * di, dx_size, limit2);
         if (skip.step) {
             // e <- A e + B dc, dz <- A dz + B dx.
             const BilinearStep& s = *skip.step;
