@@ -80,12 +80,6 @@ void BilinearSteps::build(const ReferenceOrbit& orbit, double dc_most, int dc_ex
     if (levels_.empty()) first_level_ = 0;
 }
 
-std::size_t BilinearSteps::bytes() const {
-    std::size_t total = 0;
-    for (const auto& level : levels_) total += level.size() * sizeof(BilinearStep);
-    return total;
-}
-
 bool bilinear_steps_wanted() {
     const char* value = std::getenv("TAVIX_APPROX");
     return !(value && std::strcmp(value, "0") == 0);

@@ -43,7 +43,6 @@ public:
                std::size_t budget);
     void clear() { levels_.clear(); }
     bool empty() const { return levels_.empty(); }
-    std::size_t bytes() const;
 
     // The longest map from reference step m that `holds` for the orbit at
     // hand and skips at most `left` steps; no step when none does. A longer
@@ -58,7 +57,7 @@ public:
         const int top = first_level_ + static_cast<int>(levels_.size()) - 1;
         BilinearSkip found;
         for (int k = first_level_; k <= aligned && k <= top && (1 << k) <= left; ++k) {
-            const std::vector<BilinearStep>& level = levels_[static_cast<std::size_t>(k - first_level_)];
+            const auto& level = levels_[static_cast<std::size_t>(k - first_level_)];
             const std::size_t j = i >> k;
             if (j >= level.size() || !holds(level[j])) break;
             found = {&level[j], 1 << k};

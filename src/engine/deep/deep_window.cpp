@@ -117,7 +117,8 @@ RowEnd compute_orbit(const BigReal& z0r, const BigReal& z0i, const BigReal& cr,
 // The largest offset of a pixel from the centre over 2^scale_exp, with room
 // for rounding.
 double largest_offset() {
-    return 1.001 * std::hypot((deep.half_cols + 1.0) * deep.dx_scaled, (deep.half_rows + 1.0) * deep.dy_scaled);
+    return 1.001 * std::hypot((deep.half_cols + 1.0) * deep.dx_scaled,
+                              (deep.half_rows + 1.0) * deep.dy_scaled);
 }
 
 void set_window_doubles(const ExactWindow& w) {
@@ -220,7 +221,8 @@ RowEnd set_up_deep_window(const DeepPart* part) {
     deep.centre.steps.clear();
     deep.critical.steps.clear();
     if (fig.type != 'J') {
-        const RowEnd end = compute_orbit(zero, zero, deep.x_center, deep.y_center, steps, deep.centre);
+        const RowEnd end =
+            compute_orbit(zero, zero, deep.x_center, deep.y_center, steps, deep.centre);
         if (end == RowEnd::go_on && bilinear_steps_wanted())
             deep.centre.steps.build(deep.centre, largest_offset(), deep.scale_exp, true,
                                     skipping_budget);

@@ -111,8 +111,8 @@ int plain_steps(JsetState state) {
     double dr = state.dr, di = state.di;  // dz/dz0 times dx
     bool near_critical = state.near_critical;
     for (int n = state.n; n < maxiter;) {
-        const BilinearSkip skip =
-            reference->steps.find(m, maxiter - n, er * er + ei * ei, dr * dr + di * di, 0.0, limit2);
+        const BilinearSkip skip = reference->steps.find(m, maxiter - n, er * er + ei * ei,
+                                                        dr * dr + di * di, 0.0, limit2);
         if (skip.step) {
             // e <- A e, dz <- A dz.
             const BilinearStep& s = *skip.step;

@@ -136,25 +136,28 @@ bool scaled_steps_hold(const EscapeState& state) {
 // A run of steps skipped where a bilinear map holds, for e and the
 // derivative over 2^scale; false (nothing changed) where none does or the
 // run would take them out of the scaled doubles.
-bool skip_scaled(int& m, int& n, double& er, double& ei, double& dr, double& di, double dcr, double dci) {
+bool skip_scaled(int& m, int& n, double& er, double& ei, double& dr, double& di, double dcr,
+                 double dci) {
     const PowerOfTwo unscale = deep.scale;
     const double e_re = unscale.times(er), e_im = unscale.times(ei);
     const double e2 = e_re * e_re + e_im * e_im;  // below 2^-1000 where it underflows
     const double limit = std::sqrt(deep.deriv_limit2_px);
     double d_size = -1.0;
-    const BilinearSkip skip = deep.centre.steps.find(m, deep.maxiter - n, [&](const BilinearStep& s) {
+    const auto holds = [&](const BilinearStep& s) {
         if (!(e2 < s.r2)) return false;
         if (d_size < 0.0) d_size = std::hypot(dr, di);
         return unscale.times(s.a_most * d_size + s.b_most * deep.dx_scaled) < limit;
-    });
+    };
+    const BilinearSkip skip = deep.centre.steps.find(m, deep.maxiter - n, holds);
     if (!skip.step) return false;
     const BilinearStep& s = *skip.step;
     const double u = s.ar * er - s.ai * ei + s.br * dcr - s.bi * dci;
     const double v = s.ar * ei + s.ai * er + s.br * dci + s.bi * dcr;
     const double t = s.ar * dr - s.ai * di + s.br * deep.dx_scaled;
     const double w = s.ar * di + s.ai * dr + s.bi * deep.dx_scaled;
-    if (!(std::max(std::max(std::fabs(u), std::fabs(v)), std::max(std::fabs(t), std::fabs(w))) <= scaled_limit))
-        return false;
+    const double largest =
+        std::max(std::max(std::fabs(u), std::fabs(v)), std::max(std::fabs(t), std::fabs(w)));
+    if (!(largest <= scaled_limit)) return false;
     er = u, ei = v, dr = t, di = w;
     m += skip.length;
     n += skip.length;
@@ -192,7 +195,8 @@ int scaled_steps(int col, int row, EscapeState& state) {
         e_im = unscale.times(ei);
         const double zr = reference_re[m] + e_re, zi = reference_im[m] + e_im;
         const double d_re = unscale.times(dr), d_im = unscale.times(di);
-        const int radius = decide_step(zr * zr + zi * zi, zi, d_re * d_re + d_im * d_im, n - 1, scheme, true);
+        const int radius =
+            decide_step(zr * zr + zi * zi, zi, d_re * d_re + d_im * d_im, n - 1, scheme, true);
         if (radius >= 0) return radius;
         if (m == last) {  // rebase onto the orbit of 0: e / 2^scale becomes z / 2^scale
             er += std::ldexp(reference_re[m], -scale);

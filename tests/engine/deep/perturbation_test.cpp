@@ -328,24 +328,27 @@ TEST_P(SkippedSteps, SamePictureAsEveryStep) {
         direct.evaluate(col, row);
         if (differs) {
             ++differing;
-            EXPECT_TRUE(direct.near_edge) << "pixel " << col << "," << row << ": " << skipped[i].colour
-                                          << " every step " << every_step[i].colour;
+            EXPECT_TRUE(direct.near_edge) << "pixel " << col << "," << row << ": "
+                                          << skipped[i].colour << " every step "
+                                          << every_step[i].colour;
         } else {
             EXPECT_TRUE(skipped[i].colour == direct.colour || direct.near_edge)
                 << "pixel " << col << "," << row << ": " << skipped[i].colour << " direct "
                 << direct.colour;
         }
     }
-    std::printf("    %s: %zu pixels, %d escaped, %d differ next to an edge\n", c.name, skipped.size(),
-                escaped, differing);
+    std::printf("    %s: %zu pixels, %d escaped, %d differ next to an edge\n", c.name,
+                skipped.size(), escaped, differing);
     EXPECT_LE(differing * 1000, static_cast<int>(skipped.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BigPeriods, SkippedSteps,
     ::testing::Values(
-        DeepCase{"mset_elephant_2434_3e99", 'M', elephant_2434_x, elephant_2434_y, "3.3e-99", 32, 24340},
-        DeepCase{"mset_beside_elephant_2434_1e320", 'M', elephant_2434_beside_x, elephant_2434_y, "1e-320", 16, 24340},
+        DeepCase{"mset_elephant_2434_3e99", 'M', elephant_2434_x, elephant_2434_y, "3.3e-99", 32,
+                 24340},
+        DeepCase{"mset_beside_elephant_2434_1e320", 'M', elephant_2434_beside_x, elephant_2434_y,
+                 "1e-320", 16, 24340},
         DeepCase{"jset_beside_elephant_2434_1e30", 'J', "0", "0", "1e-30", 48, 24340,
                  elephant_2434_beside_x, elephant_2434_y}),
     [](const ::testing::TestParamInfo<DeepCase>& info_) { return std::string(info_.param.name); });
