@@ -10,7 +10,7 @@
 namespace {
 
 // The map of one step holds while |e| < holds_below |Z_m|.
-constexpr double holds_below = 0x1p-53;
+constexpr double holds_below = 0x1p-40;
 // Maps whose A or B pass this size are left out: their products with a
 // difference or an offset could leave the doubles.
 constexpr double largest_factor = 0x1p900;
@@ -63,7 +63,8 @@ BilinearStep merged(const BilinearStep& x, const BilinearStep& y, double dc_most
 void BilinearSteps::build(const ReferenceOrbit& orbit, double dc_most, int dc_exp,
                           bool with_offset, std::size_t budget) {
     levels_.clear();
-    first_level_ = 0;
+    // A run of one step is no faster than the step itself: runs start at 2.
+    first_level_ = 1;
     const std::size_t last = static_cast<std::size_t>(orbit.last() > 0 ? orbit.last() : 0);
     if (last < 3) return;
     std::vector<BilinearStep> level(last - 1);
@@ -77,7 +78,6 @@ void BilinearSteps::build(const ReferenceOrbit& orbit, double dc_most, int dc_ex
             next[j] = merged(level[2 * j], level[2 * j + 1], dc_most, dc_exp);
         level.swap(next);
     }
-    if (levels_.empty()) first_level_ = 0;
 }
 
 bool bilinear_steps_wanted() {

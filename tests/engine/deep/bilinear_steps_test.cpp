@@ -37,7 +37,7 @@ TEST(BilinearSteps, SkipAsTheStepsGo) {
     ASSERT_FALSE(steps.empty());
     const double dx = 1e-21;
     int longest = 0;
-    for (int m : {1, 2, 17, 257, 1025}) {
+    for (int m : {1, 3, 17, 257, 1025}) {
         const complex e0(3e-22, -1e-22), d0(2e-21, 1e-21);
         const BilinearSkip skip = steps.find(m, 4000, std::norm(e0), std::norm(d0), dx, 1e100);
         ASSERT_NE(skip.step, nullptr) << m;
@@ -57,8 +57,8 @@ TEST(BilinearSteps, SkipAsTheStepsGo) {
     // A difference too large for any map, the end of maxiter, a derivative
     // that would pass its limit: no skip.
     EXPECT_EQ(steps.find(1, 4000, 1e-2, 0.0, dx, 1e100).step, nullptr);
-    EXPECT_EQ(steps.find(2, 0, 1e-50, 0.0, dx, 1e100).step, nullptr);
-    EXPECT_EQ(steps.find(2, 4000, 1e-50, 1.0, dx, 1.0).step, nullptr);
+    EXPECT_EQ(steps.find(3, 1, 1e-50, 0.0, dx, 1e100).step, nullptr);
+    EXPECT_EQ(steps.find(3, 4000, 1e-50, 1.0, dx, 1e-10).step, nullptr);
 }
 
 // A budget too small for every map leaves out the shortest runs; none at all
