@@ -79,9 +79,10 @@ std::string without_runtime(std::string bytes) {
 }
 
 std::string batch_figure(const ScratchDir& dir, const std::string& name,
-                         const DeepCase& c = deep_cases[0]) {
+                         const DeepCase& c = deep_cases[0],
+                         const std::vector<std::string>& env = {}) {
     dir.write(name + ".CMD", c.lines + c.loc + "mode 1\nname " + name + "\n");
-    const RunResult run = run_tavix(dir, "", {"&" + name + ".CMD"});
+    const RunResult run = run_tavix(dir, "", {"&" + name + ".CMD"}, env);
     EXPECT_EQ(run.status, 0) << run.err;
     return dir.read(name + ".BMP");
 }
@@ -147,6 +148,17 @@ TEST_P(DeepFigure, KeepsItsExactWindowThroughFilesViewerAndCommandFiles) {
     run = run_tavix(again, "", {"&CMD_0.CMD"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(without_runtime(again.read("B.BMP")) == without_runtime(first)) << "rerun differs";
+}
+
+// Runs of steps skipped (the default) give the file of every step taken
+// (TAVIX_APPROX=0), byte for byte but the run time.
+TEST_P(DeepFigure, SameFileWithEveryStepTaken) {
+    const DeepCase& c = GetParam();
+    ScratchDir dir;
+    write_config(dir);
+    const std::string skipped = batch_figure(dir, "S", c);
+    const std::string every_step = batch_figure(dir, "E", c, {"TAVIX_APPROX=0"});
+    EXPECT_TRUE(without_runtime(skipped) == without_runtime(every_step));
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, DeepFigure, ::testing::ValuesIn(deep_cases),

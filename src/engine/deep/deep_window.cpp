@@ -25,6 +25,8 @@ constexpr int most_deep_iterations = 1000000;
 // Pixel spacings below 2^-960 (about 1e-289) are kept scaled in the
 // engines, their squares and products would leave the double range.
 constexpr long lowest_plain_spacing_exp = -960;
+// The memory the maps that skip steps may take, for all orbits of a figure.
+constexpr std::size_t skipping_budget = std::size_t{64} << 20;
 // Orbit steps between keyboard polls while a reference orbit is computed.
 constexpr int steps_per_poll = 2000;
 
@@ -111,6 +113,13 @@ RowEnd compute_orbit(const BigReal& z0r, const BigReal& z0i, const BigReal& cr,
     }
     orbit.end = wide_point(z);
     return RowEnd::go_on;
+}
+
+// The largest offset of a pixel from the centre over 2^scale_exp, with room
+// for rounding.
+double largest_offset() {
+    return 1.001 * std::hypot((deep.half_cols + 1.0) * deep.dx_scaled,
+                              (deep.half_rows + 1.0) * deep.dy_scaled);
 }
 
 void set_window_doubles(const ExactWindow& w) {
@@ -210,18 +219,30 @@ RowEnd set_up_deep_window(const DeepPart* part) {
     const int search = fig.maxperiod < 0 ? 0 : fig.maxperiod < 100000 ? fig.maxperiod : 100000;
     const int steps = (deep.maxiter > 0 ? deep.maxiter : 0) + search + 2;
     const BigReal zero(deep.bits);
-    if (fig.type != 'J')
-        return compute_orbit(zero, zero, deep.x_center, deep.y_center, steps, deep.centre);
+    deep.centre.steps.clear();
+    deep.critical.steps.clear();
+    if (fig.type != 'J') {
+        const RowEnd end =
+            compute_orbit(zero, zero, deep.x_center, deep.y_center, steps, deep.centre);
+        if (end == RowEnd::go_on && bilinear_steps_wanted())
+            deep.centre.steps.build(deep.centre, largest_offset(), deep.scale_exp, true,
+                                    skipping_budget);
+        return end;
+    }
     BigReal cr(deep.bits), ci(deep.bits);
     exact_field_value(ExactField::c_real, cr);
     exact_field_value(ExactField::c_imag, ci);
     // Below the double range the engine follows an orbit past 0 in wide
     // numbers, from the critical orbit on.
     const bool wide = deep.scale_exp != 0;
-    const RowEnd end =
-        compute_orbit(deep.x_center, deep.y_center, cr, ci, steps, deep.centre, wide);
+    RowEnd end = compute_orbit(deep.x_center, deep.y_center, cr, ci, steps, deep.centre, wide);
     if (end != RowEnd::go_on) return end;
-    return compute_orbit(zero, zero, cr, ci, steps, deep.critical, wide);
+    end = compute_orbit(zero, zero, cr, ci, steps, deep.critical, wide);
+    if (end == RowEnd::go_on && bilinear_steps_wanted()) {
+        deep.centre.steps.build(deep.centre, 0.0, 0, false, skipping_budget / 2);
+        deep.critical.steps.build(deep.critical, 0.0, 0, false, skipping_budget / 2);
+    }
+    return end;
 }
 
 void deep_pixel_point(double col, double row, BigReal& x, BigReal& y) {

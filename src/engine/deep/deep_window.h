@@ -13,21 +13,24 @@
 #include <vector>
 
 #include "engine/figure/exact_figure.h"
+#include "engine/deep/bilinear_steps.h"
 #include "engine/fill/render_plan.h"
 #include "engine/numbers/big_real.h"
 #include "engine/numbers/wide_complex.h"
 
 // An orbit of z^2 + c at high precision, rounded to doubles: z_0 .. z_last.
 // `end` is z_last exact. A JSet orbit below the double range ends at the
-// first point that comes closer to 0 than doubles hold.
+// first point that comes closer to 0 than doubles hold. `steps` skips runs
+// of steps along it (empty when skipping is off).
 struct ReferenceOrbit {
     std::vector<double> re, im;
     WideComplex end;
+    BilinearSteps steps;
     int last() const { return static_cast<int>(re.size()) - 1; }
 };
 
-// v * 2^exp for a fixed, negative exp: two multiplications by powers of
-// two that doubles hold (much faster than ldexp), ldexp beyond them.
+// v * 2^exp for a fixed exp: two multiplications by powers of two that
+// doubles hold (much faster than ldexp), ldexp below -2044.
 struct PowerOfTwo {
     int exp = 0;
     double a = 1.0, b = 1.0;  // 2^(exp / 2) and 2^(exp - exp / 2)

@@ -4,6 +4,7 @@
 // the orbit of 0 (the critical orbit) of the same c.
 #include <cmath>
 
+#include "engine/deep/bilinear_steps.h"
 #include "engine/deep/deep_window.h"
 #include "engine/deep/perturbation.h"
 #include "engine/deep/perturbation_step.h"
@@ -98,30 +99,49 @@ int wide_steps(int col, int row, JsetState& state) {
     return 0;
 }
 
-// The steps from `state` on.
+// The steps from `state` on; runs of steps along which e stays far below
+// the reference are skipped by the reference's bilinear maps.
 int plain_steps(JsetState state) {
     const ReferenceOrbit* reference = state.reference;
     double er = state.er, ei = state.ei;  // the difference e
     int m = state.m;
     double x = reference->re[m] + er, y = reference->im[m] + ei;
     const int maxiter = deep.maxiter;
+    const double limit2 = deep.deriv_limit2_px;
     double dr = state.dr, di = state.di;  // dz/dz0 times dx
     bool near_critical = state.near_critical;
-    for (int n = state.n; n < maxiter; ++n) {
-        const double t = 2.0 * (x * dr - y * di);
-        di = 2.0 * (x * di + y * dr);
-        dr = t;
-        // e <- (2 Z_m + e) e.
-        const double ar = 2.0 * reference->re[m] + er, ai = 2.0 * reference->im[m] + ei;
-        const double u = ar * er - ai * ei;
-        ei = ar * ei + ai * er;
-        er = u;
-        ++m;
+    for (int n = state.n; n < maxiter;) {
+        const BilinearSkip skip = reference->steps.find(m, maxiter - n, er * er + ei * ei,
+                                                        dr * dr + di * di, 0.0, limit2);
+        if (skip.step) {
+            // e <- A e, dz <- A dz.
+            const BilinearStep& s = *skip.step;
+            const double u = s.ar * er - s.ai * ei;
+            ei = s.ar * ei + s.ai * er;
+            er = u;
+            const double t = s.ar * dr - s.ai * di;
+            di = s.ar * di + s.ai * dr;
+            dr = t;
+            if (s.closest2 < near_critical2) near_critical = true;
+            m += skip.length;
+            n += skip.length;
+        } else {
+            const double t = 2.0 * (x * dr - y * di);
+            di = 2.0 * (x * di + y * dr);
+            dr = t;
+            // e <- (2 Z_m + e) e.
+            const double ar = 2.0 * reference->re[m] + er, ai = 2.0 * reference->im[m] + ei;
+            const double u = ar * er - ai * ei;
+            ei = ar * ei + ai * er;
+            er = u;
+            ++m;
+            ++n;
+        }
         x = reference->re[m] + er;
         y = reference->im[m] + ei;
         const double e = x * x + y * y;
         if (e < near_critical2) near_critical = true;
-        const int radius = decide_step(e, y, dr * dr + di * di, n, fig.color, !near_critical);
+        const int radius = decide_step(e, y, dr * dr + di * di, n - 1, fig.color, !near_critical);
         if (radius >= 0) return radius;
         if (m == reference->last() || e < er * er + ei * ei) {
             reference = &deep.critical;

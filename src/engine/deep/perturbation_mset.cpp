@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 
+#include "engine/deep/bilinear_steps.h"
 #include "engine/deep/deep_window.h"
 #include "engine/deep/perturbation.h"
 #include "engine/deep/perturbation_step.h"
@@ -51,6 +52,8 @@ void set_interior_colour(int period_colour) {
 int find_cycle(const Perturbed& r0, complex dc) {
     Perturbed w = r0;
     complex a = 1.0;
+    PowerOfTwo to_scaled;  // 2^-scale_exp
+    to_scaled.set(-deep.scale_exp);
     int i = 0;
     for (; i <= fig.maxperiod; ++i) {
         a = 2.0 * w.z() * a;
@@ -58,8 +61,8 @@ int find_cycle(const Perturbed& r0, complex dc) {
         const complex gap(deep.centre.re[w.m] - deep.centre.re[r0.m] + (w.e.real() - r0.e.real()),
                           deep.centre.im[w.m] - deep.centre.im[r0.m] + (w.e.imag() - r0.e.imag()));
         if (std::norm(gap) > 10.0) return -(i + 3);
-        const complex gap_px(std::ldexp(gap.real(), -deep.scale_exp) / deep.dx_scaled,
-                             std::ldexp(gap.imag(), -deep.scale_exp) / deep.dx_scaled);
+        const complex gap_px(to_scaled.times(gap.real()) / deep.dx_scaled,
+                             to_scaled.times(gap.imag()) / deep.dx_scaled);
         const double gap_px2 = std::norm(gap_px);
         if (gap_px2 < deep.period_tol_px * deep.period_tol_px) break;
         if (std::norm(a) < 0.95 && gap_px2 < 1.0) break;
@@ -131,6 +134,37 @@ bool scaled_steps_hold(const EscapeState& state) {
     return deep.scale_exp >= lowest_scaled_exp && state.e.log2_bound() < top && state.d.log2_bound() < top;
 }
 
+// A run of steps skipped where a bilinear map holds, for e and the
+// derivative over 2^scale; false (nothing changed) where none does or the
+// run would take them out of the scaled doubles.
+bool skip_scaled(int& m, int& n, double& er, double& ei, double& dr, double& di, double dcr,
+                 double dci) {
+    const PowerOfTwo unscale = deep.scale;
+    const double e_re = unscale.times(er), e_im = unscale.times(ei);
+    const double e2 = e_re * e_re + e_im * e_im;  // below 2^-1000 where it underflows
+    const double limit = std::sqrt(deep.deriv_limit2_px);
+    double d_size = -1.0;
+    const auto holds = [&](const BilinearStep& s) {
+        if (!(e2 < s.r2)) return false;
+        if (d_size < 0.0) d_size = std::hypot(dr, di);
+        return unscale.times(s.a_most * d_size + s.b_most * deep.dx_scaled) < limit;
+    };
+    const BilinearSkip skip = deep.centre.steps.find(m, deep.maxiter - n, holds);
+    if (!skip.step) return false;
+    const BilinearStep& s = *skip.step;
+    const double u = s.ar * er - s.ai * ei + s.br * dcr - s.bi * dci;
+    const double v = s.ar * ei + s.ai * er + s.br * dci + s.bi * dcr;
+    const double t = s.ar * dr - s.ai * di + s.br * deep.dx_scaled;
+    const double w = s.ar * di + s.ai * dr + s.bi * deep.dx_scaled;
+    const double largest =
+        std::max(std::max(std::fabs(u), std::fabs(v)), std::max(std::fabs(t), std::fabs(w)));
+    if (!(largest <= scaled_limit)) return false;
+    er = u, ei = v, dr = t, di = w;
+    m += skip.length;
+    n += skip.length;
+    return true;
+}
+
 int scaled_steps(int col, int row, EscapeState& state) {
     const int scale = deep.scale_exp;
     const PowerOfTwo unscale = deep.scale;
@@ -145,21 +179,25 @@ int scaled_steps(int col, int row, EscapeState& state) {
     double er = wide::scaled(state.e.re, state.e.exp - scale), ei = wide::scaled(state.e.im, state.e.exp - scale);
     double dr = wide::scaled(state.d.re, state.d.exp - scale), di = wide::scaled(state.d.im, state.d.exp - scale);
     double e_re = unscale.times(er), e_im = unscale.times(ei);
-    for (int n = state.n; n < deep.maxiter; ++n) {
-        const double x = reference_re[m] + e_re, y = reference_im[m] + e_im;
-        const double t = 2.0 * (x * dr - y * di) + deep.dx_scaled;
-        di = 2.0 * (x * di + y * dr);
-        dr = t;
-        const double ar = 2.0 * reference_re[m] + e_re, ai = 2.0 * reference_im[m] + e_im;
-        const double u = ar * er - ai * ei + dcr;
-        ei = ar * ei + ai * er + dci;
-        er = u;
-        ++m;
+    for (int n = state.n; n < deep.maxiter;) {
+        if (!skip_scaled(m, n, er, ei, dr, di, dcr, dci)) {
+            const double x = reference_re[m] + e_re, y = reference_im[m] + e_im;
+            const double t = 2.0 * (x * dr - y * di) + deep.dx_scaled;
+            di = 2.0 * (x * di + y * dr);
+            dr = t;
+            const double ar = 2.0 * reference_re[m] + e_re, ai = 2.0 * reference_im[m] + e_im;
+            const double u = ar * er - ai * ei + dcr;
+            ei = ar * ei + ai * er + dci;
+            er = u;
+            ++m;
+            ++n;
+        }
         e_re = unscale.times(er);
         e_im = unscale.times(ei);
         const double zr = reference_re[m] + e_re, zi = reference_im[m] + e_im;
         const double d_re = unscale.times(dr), d_im = unscale.times(di);
-        const int radius = decide_step(zr * zr + zi * zi, zi, d_re * d_re + d_im * d_im, n, scheme, true);
+        const int radius =
+            decide_step(zr * zr + zi * zi, zi, d_re * d_re + d_im * d_im, n - 1, scheme, true);
         if (radius >= 0) return radius;
         if (m == last) {  // rebase onto the orbit of 0: e / 2^scale becomes z / 2^scale
             er += std::ldexp(reference_re[m], -scale);
@@ -172,14 +210,14 @@ int scaled_steps(int col, int row, EscapeState& state) {
         const double d_size = std::max(std::fabs(d_re), std::fabs(d_im));
         if (e_size >= wide_below || d_size >= wide_below) {
             if (e_size >= wide_below && d_size >= wide_below) {
-                state = {n + 1, m, false, WideComplex::of(e_re, e_im), WideComplex::of(d_re, d_im)};
+                state = {n, m, false, WideComplex::of(e_re, e_im), WideComplex::of(d_re, d_im)};
                 return handed_on;
             }
             // One has grown while the other lags: wide numbers before the
             // scaled one leaves the doubles.
             if (std::max(std::fabs(er), std::fabs(ei)) > scaled_limit ||
                 std::max(std::fabs(dr), std::fabs(di)) > scaled_limit) {
-                state = {n + 1, m, true, WideComplex::of(er, ei, scale), WideComplex::of(dr, di, scale)};
+                state = {n, m, true, WideComplex::of(er, ei, scale), WideComplex::of(dr, di, scale)};
                 return handed_on;
             }
         }
@@ -230,12 +268,15 @@ int wide_steps(int col, int row, EscapeState& state) {
 
 // The steps of the escape stage from `state` on, and the interior stage;
 // below the double range, a pass next to 0 hands the pixel back to the
-// steps of small differences.
+// steps of small differences. Runs of steps along which e stays far below
+// the reference are skipped by the reference's bilinear maps.
 int plain_steps(int col, int row, EscapeState& state) {
     const complex dc = pixel_offset(col, row);
     const double dcr = dc.real(), dci = dc.imag(), dx = deep.dx_px;
     const double* reference_re = deep.centre.re.data();
     const double* reference_im = deep.centre.im.data();
+    const BilinearSteps& skips = deep.centre.steps;
+    const double dx_size = std::fabs(dx), limit2 = deep.deriv_limit2_px;
     const int last = deep.centre.last();
     const int maxiter = deep.maxiter;
     const int scheme = fig.color == 6 ? 1 : fig.color;  // scheme 6 paints the outside as 1
@@ -244,28 +285,45 @@ int plain_steps(int col, int row, EscapeState& state) {
     double er = state.e.real(), ei = state.e.imag();  // the difference e
     double x = reference_re[m] + er, y = reference_im[m] + ei;  // z = Z_m + e
     double dr = state.d.real(), di = state.d.imag();  // dz/dc times dx
-    for (int n = state.n; n < maxiter; ++n) {
-        // dz <- 2 z dz + dx from the z of before the step.
-        const double t = 2.0 * (x * dr - y * di) + dx;
-        di = 2.0 * (x * di + y * dr);
-        dr = t;
-        // e <- (2 Z_m + e) e + dc.
-        const double ar = 2.0 * reference_re[m] + er, ai = 2.0 * reference_im[m] + ei;
-        const double u = ar * er - ai * ei + dcr;
-        ei = ar * ei + ai * er + dci;
-        er = u;
-        ++m;
+    for (int n = state.n; n < maxiter;) {
+        const double e2 = er * er + ei * ei;
+        const BilinearSkip skip =
+            skips.find(m, maxiter - n, e2, dr * dr + di * di, dx_size, limit2);
+        if (skip.step) {
+            // e <- A e + B dc, dz <- A dz + B dx.
+            const BilinearStep& s = *skip.step;
+            const double u = s.ar * er - s.ai * ei + s.br * dcr - s.bi * dci;
+            ei = s.ar * ei + s.ai * er + s.br * dci + s.bi * dcr;
+            er = u;
+            const double t = s.ar * dr - s.ai * di + s.br * dx;
+            di = s.ar * di + s.ai * dr + s.bi * dx;
+            dr = t;
+            m += skip.length;
+            n += skip.length;
+        } else {
+            // dz <- 2 z dz + dx from the z of before the step.
+            const double t = 2.0 * (x * dr - y * di) + dx;
+            di = 2.0 * (x * di + y * dr);
+            dr = t;
+            // e <- (2 Z_m + e) e + dc.
+            const double ar = 2.0 * reference_re[m] + er, ai = 2.0 * reference_im[m] + ei;
+            const double u = ar * er - ai * ei + dcr;
+            ei = ar * ei + ai * er + dci;
+            er = u;
+            ++m;
+            ++n;
+        }
         x = reference_re[m] + er;
         y = reference_im[m] + ei;
         const double e = x * x + y * y;
-        const int radius = decide_step(e, y, dr * dr + di * di, n, scheme, true);
+        const int radius = decide_step(e, y, dr * dr + di * di, n - 1, scheme, true);
         if (radius >= 0) return radius;
         if (m == last || e < er * er + ei * ei) {  // rebase onto the orbit of 0
             er = x;
             ei = y;
             m = 0;
             if (below_doubles && std::fabs(er) < wide_below && std::fabs(ei) < wide_below) {
-                state = {n + 1, m, true, WideComplex::of(er, ei), WideComplex::of(dr, di)};
+                state = {n, m, true, WideComplex::of(er, ei), WideComplex::of(dr, di)};
                 return handed_on;
             }
         }

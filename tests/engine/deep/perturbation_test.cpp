@@ -7,7 +7,9 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/deep/deep_period.h"
 #include "engine/deep/deep_window.h"
@@ -266,6 +268,89 @@ INSTANTIATE_TEST_SUITE_P(
         DeepCase{"jset_superattracting_1e400", 'J', "0", "0", "1e-400", 16, 100, "0", "0"},
         DeepCase{"jset_rabbit_beta_1e400", 'J', rabbit_beta_x, rabbit_beta_y, "1e-400", 32, 1500,
                  rabbit_c_real, rabbit_c_imag}),
+    [](const ::testing::TestParamInfo<DeepCase>& info_) { return std::string(info_.param.name); });
+
+// The minibrot of period 2434 in Elephant Valley, 3.3e-99 high.
+const char* const elephant_2434_x =
+    "0.29525848441574095504272907732932702054011242219752337237411872485643263923206194199094"
+    "710779360860290406618675";
+const char* const elephant_2434_y =
+    "0.01787881607550547700013184381769069759758447116575502484777220009570188490391244382773"
+    "995774032129965467301713";
+// A point 4e-99 beside it, among the copies of its JSet around it.
+const char* const elephant_2434_beside_x =
+    "0.29525848441574095504272907732932702054011242219752337237411872485643263923206194199094"
+    "714779360860290406618675";
+
+// Figures of big periods, computed with runs of steps skipped and with
+// every step (TAVIX_APPROX=0). The pictures (colours and disk radii) agree
+// on at least 99.9 % of the pixels, and a pixel may differ only where the
+// direct evaluation in MPFR finds it within rounding of a colour edge (a
+// band edge, the boundary threshold or the derivative limit). Every
+// seventh pixel is also checked against MPFR.
+class SkippedSteps : public DeepFigure {
+protected:
+    struct Pixel {
+        int colour, radius;
+        bool operator==(const Pixel& o) const { return colour == o.colour && radius == o.radius; }
+    };
+    std::vector<Pixel> picture(const DeepCase& c, bool skipping) {
+        if (skipping)
+            unsetenv("TAVIX_APPROX");
+        else
+            setenv("TAVIX_APPROX", "0", 1);
+        set_up_figure(c);
+        unsetenv("TAVIX_APPROX");
+        EXPECT_EQ(deep.centre.steps.empty(), !skipping);
+        std::vector<Pixel> pixels;
+        for (int row = 0; row <= fig.maxy; ++row)
+            for (int col = 0; col <= fig.maxx; ++col) {
+                const int radius = c.type == 'J' ? evaluate_jset_point_deep(col, row)
+                                                 : evaluate_mset_point_deep(col, row);
+                pixels.push_back({gfx::get_color(), radius});
+            }
+        return pixels;
+    }
+};
+
+TEST_P(SkippedSteps, SamePictureAsEveryStep) {
+    const DeepCase& c = GetParam();
+    const std::vector<Pixel> every_step = picture(c, false);
+    const std::vector<Pixel> skipped = picture(c, true);
+    DirectEvaluation direct(deep.bits);
+    const int cols = fig.maxx + 1;
+    int differing = 0, escaped = 0;
+    for (std::size_t i = 0; i < skipped.size(); ++i) {
+        const int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
+        if (skipped[i].colour != colour_interior) ++escaped;
+        const bool differs = !(skipped[i] == every_step[i]);
+        if (!differs && i % 7 != 0) continue;
+        direct.evaluate(col, row);
+        if (differs) {
+            ++differing;
+            EXPECT_TRUE(direct.near_edge) << "pixel " << col << "," << row << ": "
+                                          << skipped[i].colour << " every step "
+                                          << every_step[i].colour;
+        } else {
+            EXPECT_TRUE(skipped[i].colour == direct.colour || direct.near_edge)
+                << "pixel " << col << "," << row << ": " << skipped[i].colour << " direct "
+                << direct.colour;
+        }
+    }
+    std::printf("    %s: %zu pixels, %d escaped, %d differ next to an edge\n", c.name,
+                skipped.size(), escaped, differing);
+    EXPECT_LE(differing * 1000, static_cast<int>(skipped.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BigPeriods, SkippedSteps,
+    ::testing::Values(
+        DeepCase{"mset_elephant_2434_3e99", 'M', elephant_2434_x, elephant_2434_y, "3.3e-99", 32,
+                 24340},
+        DeepCase{"mset_beside_elephant_2434_1e320", 'M', elephant_2434_beside_x, elephant_2434_y,
+                 "1e-320", 16, 24340},
+        DeepCase{"jset_beside_elephant_2434_1e30", 'J', "0", "0", "1e-30", 48, 24340,
+                 elephant_2434_beside_x, elephant_2434_y}),
     [](const ::testing::TestParamInfo<DeepCase>& info_) { return std::string(info_.param.name); });
 
 TEST(Nuclei, ReturnToZeroAfterTheirPeriod) {

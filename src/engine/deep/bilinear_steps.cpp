@@ -1,0 +1,86 @@
+#include "engine/deep/bilinear_steps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/deep/deep_window.h"
+
+namespace {
+
+// The map of one step holds while |e| < holds_below |Z_m|.
+constexpr double holds_below = 0x1p-40;
+// Maps whose A or B pass this size are left out: their products with a
+// difference or an offset could leave the doubles.
+constexpr double largest_factor = 0x1p900;
+// Maps that hold only below this radius are left out: the squares of such
+// differences may leave the normal doubles.
+constexpr double least_radius = 0x1p-500;
+
+void set_radius(BilinearStep& s, double radius) {
+    if (!(radius >= least_radius)) return;
+    s.radius = radius;
+    s.r2 = radius * radius;
+}
+
+BilinearStep one_step(const ReferenceOrbit& orbit, std::size_t m, bool with_offset) {
+    const double zr = orbit.re[m], zi = orbit.im[m];
+    BilinearStep s;
+    s.ar = 2.0 * zr;
+    s.ai = 2.0 * zi;
+    s.br = with_offset ? 1.0 : 0.0;
+    set_radius(s, holds_below * std::hypot(zr, zi));
+    s.a_most = std::hypot(s.ar, s.ai);
+    s.b_most = s.br;
+    const double nr = orbit.re[m + 1], ni = orbit.im[m + 1];
+    s.closest2 = nr * nr + ni * ni;
+    return s;
+}
+
+// x's run, then y's.
+BilinearStep merged(const BilinearStep& x, const BilinearStep& y, double dc_most, int dc_exp) {
+    BilinearStep s;
+    s.ar = y.ar * x.ar - y.ai * x.ai;
+    s.ai = y.ar * x.ai + y.ai * x.ar;
+    s.br = y.ar * x.br - y.ai * x.bi + y.br;
+    s.bi = y.ar * x.bi + y.ai * x.br + y.bi;
+    const double ax = std::hypot(x.ar, x.ai), bx = std::hypot(x.br, x.bi);
+    s.a_most = std::max(x.a_most, y.a_most * ax);
+    s.b_most = std::max(x.b_most, y.a_most * bx + y.b_most);
+    s.closest2 = std::min(x.closest2, y.closest2);
+    if (x.r2 < 0.0 || y.r2 < 0.0) return s;
+    // e below x's radius, and after x's run (|A_x| |e| + |B_x| |dc| at most)
+    // below y's.
+    const double radius = std::min(x.radius, (y.radius - std::ldexp(bx * dc_most, dc_exp)) / ax);
+    if (std::hypot(s.ar, s.ai) < largest_factor && std::hypot(s.br, s.bi) < largest_factor)
+        set_radius(s, radius);
+    return s;
+}
+
+}  // namespace
+
+void BilinearSteps::build(const ReferenceOrbit& orbit, double dc_most, int dc_exp,
+                          bool with_offset, std::size_t budget) {
+    levels_.clear();
+    // A run of one step is no faster than the step itself: runs start at 2.
+    first_level_ = 1;
+    const std::size_t last = static_cast<std::size_t>(orbit.last() > 0 ? orbit.last() : 0);
+    if (last < 3) return;
+    std::vector<BilinearStep> level(last - 1);
+    for (std::size_t m = 1; m < last; ++m) level[m - 1] = one_step(orbit, m, with_offset);
+    // The levels from first_level_ on take about twice the first of them.
+    while (2 * (level.size() >> first_level_) * sizeof(BilinearStep) > budget) ++first_level_;
+    for (int k = 0; !level.empty(); ++k) {
+        if (k >= first_level_) levels_.push_back(level);
+        std::vector<BilinearStep> next(level.size() / 2);
+        for (std::size_t j = 0; j < next.size(); ++j)
+            next[j] = merged(level[2 * j], level[2 * j + 1], dc_most, dc_exp);
+        level.swap(next);
+    }
+}
+
+bool bilinear_steps_wanted() {
+    const char* value = std::getenv("TAVIX_APPROX");
+    return !(value && std::strcmp(value, "0") == 0);
+}
