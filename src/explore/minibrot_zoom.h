@@ -7,7 +7,7 @@
 // maxiter to minibrot_maxiter_per_period times the period (never lowers
 // it) and returns the period. Otherwise returns 0 and sets `message` to the
 // line for the status line; the figure is unchanged then.
-constexpr double search_pixels = 8.0;
+constexpr double search_pixels = 4.0;
 constexpr int minibrot_maxiter_per_period = 32;
 
 int newton_zoom(int px, int py, const char*& message);
