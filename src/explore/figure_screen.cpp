@@ -163,10 +163,10 @@ bool trace_rays_key() {
     return true;
 }
 
-// Zooms to the minibrot nearest the pointer (MSet figures computed in this
-// session); the bell where the menu takes no such key.
+// Zooms to the minibrot nearest the pointer (finished MSet figures computed
+// in this session); the bell where the menu takes no such key.
 MenuOutcome newton_zoom_key() {
-    if (fig.type == 'J' || figure_origin == 2) {
+    if (fig.type == 'J' || figure_origin == 2 || !fig.finished) {
         console::bell();
         return MenuOutcome::stay;
     }

@@ -175,7 +175,7 @@ int measure_figure(int& newton_period) {
         }
         if (action == MeasureAction::newton) {
             const char* message = nullptr;
-            if (figure_origin == 2) {
+            if (figure_origin == 2 || !fig.finished) {
                 action = MeasureAction::refused;
             } else if ((newton_period = newton_zoom(cursor.px, cursor.py, message)) > 0) {
                 strip_image.put_back();

@@ -251,6 +251,16 @@ TEST(NewtonZoom, NothingFoundSaysSoAndChangesNothing) {
     const RunResult plain = run_tavix(dir, and_leave(jset_defaults() + "x"));
     const RunResult jset = run_tavix(dir, and_leave(jset_defaults() + "xNn"));
     EXPECT_EQ(jset.bells, plain.bells + 2);
+
+    // A stopped figure: the bell, and the figure stays as it was stopped.
+    const RunResult stopped = run_tavix(dir, and_leave(saved_after(mset_defaults() + "<hit:Enter>x", "S1")));
+    const RunResult stopped_n =
+        run_tavix(dir, and_leave(saved_after(mset_defaults() + "<hit:Enter>x<move:144,239>N", "S2")));
+    ASSERT_EQ(stopped_n.status, 0) << stopped_n.err;
+    EXPECT_EQ(stopped_n.bells, stopped.bells + 1);
+    const FigureFile s1 = read_figure(dir, "S1.BMP"), s2 = read_figure(dir, "S2.BMP");
+    EXPECT_EQ(s2.header.x_center, s1.header.x_center);
+    EXPECT_EQ(s2.header.finished, 0);
 }
 
 // J makes the JSet of the point under the pointer, as Measure's J does for
