@@ -10,7 +10,7 @@
 namespace {
 
 // The map of one step holds while |e| < holds_below |Z_m|.
-constexpr double holds_below = 0x1p-40;
+constexpr double holds_below = 0x1p-24;
 // Maps whose A or B pass this size are left out: their products with a
 // difference or an offset could leave the doubles.
 constexpr double largest_factor = 0x1p900;
