@@ -61,13 +61,12 @@ struct StripHolder {
 // above too_low_share, a figure computed at once says so.
 double unsettled_share = 0.0;
 constexpr double raise_share = 0.01, too_low_share = 0.1;
-constexpr int highest_maxiter = 1000000;
 
 // maxiter for a zoom at once: raised, never lowered, as the figure just
 // computed asks.
 void follow_depth() {
     if (unsettled_share <= raise_share) return;
-    const long doubled = std::min(2L * fig.maxiter, static_cast<long>(highest_maxiter));
+    const long doubled = std::min(2L * fig.maxiter, static_cast<long>(most_deep_iterations));
     fig.maxiter = static_cast<int>(std::max(static_cast<long>(fig.maxiter), doubled));
 }
 

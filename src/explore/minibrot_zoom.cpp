@@ -4,23 +4,18 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/deep/deep_window.h"
 #include "engine/deep/minibrot.h"
 #include "engine/figure/exact_figure.h"
 #include "engine/figure/figure_state.h"
 #include "explore/figure_place.h"
-
-namespace {
-
-constexpr int highest_maxiter = 1000000;  // the deep engines' limit
-
-}  // namespace
 
 int newton_zoom(int px, int py, const char*& message) {
     std::string x, y;
     pixel_point_texts(px, py, x, y);
     MinibrotFound found;
     const MinibrotSearch result =
-        find_minibrot(x, y, pixel_length_text(search_pixels), std::min(fig.maxiter, highest_maxiter), found);
+        find_minibrot(x, y, pixel_length_text(search_pixels), std::min(fig.maxiter, most_deep_iterations), found);
     if (result == MinibrotSearch::no_period) {
         message = "No minibrot found near this point";
         return 0;
@@ -35,6 +30,6 @@ int newton_zoom(int px, int py, const char*& message) {
         return 0;
     }
     const long wanted = static_cast<long>(found.period) * minibrot_maxiter_per_period;
-    fig.maxiter = static_cast<int>(std::max<long>(fig.maxiter, std::min<long>(wanted, highest_maxiter)));
+    fig.maxiter = static_cast<int>(std::max<long>(fig.maxiter, std::min<long>(wanted, most_deep_iterations)));
     return found.period;
 }

@@ -13,14 +13,7 @@ run_under_x "$0" "$tavix"
 enter_scratch_folder
 printf 'TAVF\x12\x000.97' > bmpscrn.cfg
 
-TAVIX_VIDEO=sdl TAVIX_KEYS='<snap:menu>' TAVIX_SNAPSHOT_DIR="$dir" SDL_AUDIODRIVER=dummy \
-    timeout 120 "$tavix" > out.log 2>&1 &
-pid=$!
-wait_for_snapshot menu
-
-window_id="$(xdotool search --sync --onlyvisible --name '^TAVIX' | head -n 1)"
-[ -n "$window_id" ] || fail "no TAVIX window"
-xdotool windowfocus --sync "$window_id" || fail "could not focus the window"
+open_at_main_menu
 keys() { xdotool key --delay 60 "$@"; sleep 0.5; }
 save() {
     keys F3 "$1" Return

@@ -19,9 +19,6 @@ namespace {
 constexpr long resolution_margin_exp = 40;
 // Bits kept beyond those that tell neighbouring pixels apart.
 constexpr long guard_bits = 64;
-// The longest escape stage of a deep figure: its reference orbit takes 16
-// bytes a step (32 for a JSet), 16 MB at this bound.
-constexpr int most_deep_iterations = 1000000;
 // Pixel spacings below 2^-960 (about 1e-289) are kept scaled in the
 // engines, their squares and products would leave the double range.
 constexpr long lowest_plain_spacing_exp = -960;

@@ -38,6 +38,11 @@ struct PowerOfTwo {
     double times(double v) const { return exp >= -2044 ? v * a * b : std::ldexp(v, exp); }
 };
 
+// The longest escape stage of a deep figure: its reference orbit takes 16
+// bytes a step (32 for a JSet), 16 MB at this bound. Larger maxiters are
+// computed with this one.
+constexpr int most_deep_iterations = 1000000;
+
 // A JSet orbit next to the critical point squares its difference, which
 // for differences below 2^-500 leaves the normal doubles: the JSet engine
 // keeps such differences in wide numbers (scale_exp set for spacings below).

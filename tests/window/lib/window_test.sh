@@ -56,3 +56,15 @@ wait_for_exit() {
     done
     fail "tavix did not end within $(($1 / 10)) s"
 }
+
+# Starts tavix in the background (`pid`) with the keyboard of the X server
+# once its main menu is up, and focuses its window (`window_id`).
+open_at_main_menu() {
+    TAVIX_VIDEO=sdl TAVIX_KEYS='<snap:menu>' TAVIX_SNAPSHOT_DIR="$dir" SDL_AUDIODRIVER=dummy \
+        timeout 120 "$tavix" > out.log 2>&1 &
+    pid=$!
+    wait_for_snapshot menu
+    window_id="$(xdotool search --sync --onlyvisible --name '^TAVIX' | head -n 1)"
+    [ -n "$window_id" ] || fail "no TAVIX window"
+    xdotool windowfocus --sync "$window_id" || fail "could not focus the window"
+}
