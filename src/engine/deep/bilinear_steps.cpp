@@ -19,9 +19,7 @@ constexpr double largest_factor = 0x1p900;
 constexpr double least_radius = 0x1p-500;
 
 void set_radius(BilinearStep& s, double radius) {
-    if (!(radius >= least_radius)) return;
-    s.radius = radius;
-    s.r2 = radius * radius;
+    if (radius >= least_radius) s.r2 = radius * radius;
 }
 
 BilinearStep one_step(const ReferenceOrbit& orbit, std::size_t m, bool with_offset) {
@@ -52,7 +50,8 @@ BilinearStep merged(const BilinearStep& x, const BilinearStep& y, double dc_most
     if (x.r2 < 0.0 || y.r2 < 0.0) return s;
     // e below x's radius, and after x's run (|A_x| |e| + |B_x| |dc| at most)
     // below y's.
-    const double radius = std::min(x.radius, (y.radius - std::ldexp(bx * dc_most, dc_exp)) / ax);
+    const double radius =
+        std::min(std::sqrt(x.r2), (std::sqrt(y.r2) - std::ldexp(bx * dc_most, dc_exp)) / ax);
     if (std::hypot(s.ar, s.ai) < largest_factor && std::hypot(s.br, s.bi) < largest_factor)
         set_radius(s, radius);
     return s;
@@ -60,9 +59,15 @@ BilinearStep merged(const BilinearStep& x, const BilinearStep& y, double dc_most
 
 }  // namespace
 
+void BilinearSteps::clear() {
+    runs_.clear();
+    first_run_.clear();
+    starts_ = 0;
+}
+
 void BilinearSteps::build(const ReferenceOrbit& orbit, double dc_most, int dc_exp,
                           bool with_offset, std::size_t budget) {
-    levels_.clear();
+    clear();
     // A run of one step is no faster than the step itself: runs start at 2.
     first_level_ = 1;
     const std::size_t last = static_cast<std::size_t>(orbit.last() > 0 ? orbit.last() : 0);
@@ -71,13 +76,29 @@ void BilinearSteps::build(const ReferenceOrbit& orbit, double dc_most, int dc_ex
     for (std::size_t m = 1; m < last; ++m) level[m - 1] = one_step(orbit, m, with_offset);
     // The levels from first_level_ on take about twice the first of them.
     while (2 * (level.size() >> first_level_) * sizeof(BilinearStep) > budget) ++first_level_;
+    if ((level.size() >> first_level_) == 0) return;
+    start_mask_ = (1u << first_level_) - 1;
+    // levels[k - first_level_][j]: the run of 2^k steps from step 1 + j 2^k.
+    std::vector<std::vector<BilinearStep>> levels;
     for (int k = 0; !level.empty(); ++k) {
-        if (k >= first_level_) levels_.push_back(level);
+        if (k >= first_level_) levels.push_back(level);
         std::vector<BilinearStep> next(level.size() / 2);
         for (std::size_t j = 0; j < next.size(); ++j)
             next[j] = merged(level[2 * j], level[2 * j + 1], dc_most, dc_exp);
         level.swap(next);
     }
+    // Regrouped by their first step.
+    starts_ = levels.front().size();
+    first_run_.reserve(starts_ + 1);
+    for (std::size_t j = 0; j < starts_; ++j) {
+        first_run_.push_back(static_cast<std::uint32_t>(runs_.size()));
+        for (std::size_t k = 0; k < levels.size() && (j & ((std::size_t{1} << k) - 1)) == 0; ++k) {
+            const std::size_t index = j >> k;
+            if (index >= levels[k].size()) break;
+            runs_.push_back(levels[k][index]);
+        }
+    }
+    first_run_.push_back(static_cast<std::uint32_t>(runs_.size()));
 }
 
 bool bilinear_steps_wanted() {

@@ -12,19 +12,21 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct ReferenceOrbit;
 
-struct BilinearStep {
-    double ar = 0.0, ai = 0.0;  // A
-    double br = 0.0, bi = 0.0;  // B
-    double r2 = -1.0;           // |e|^2 below which the map holds (-1: never)
-    double radius = 0.0;        // its square root, at least 2^-500
+// One map: what a search reads first, then what a skip applies; one cache
+// line.
+struct alignas(64) BilinearStep {
+    double r2 = -1.0;  // |e|^2 below which the map holds (-1: never)
     // The largest |A| and |B| of the runs from the start to each of its
     // steps: a bound of the derivative's size within the run.
     double a_most = 0.0, b_most = 0.0;
-    double closest2 = 0.0;  // the least |Z_j|^2 of the points the run reaches
+    double ar = 0.0, ai = 0.0;  // A
+    double br = 0.0, bi = 0.0;  // B
+    double closest2 = 0.0;      // the least |Z_j|^2 of the points the run reaches
 };
 
 // A found map and the number of steps it skips.
@@ -41,8 +43,8 @@ public:
     // (slower, the same orbits). Empty when the orbit is too short.
     void build(const ReferenceOrbit& orbit, double dc_most, int dc_exp, bool with_offset,
                std::size_t budget);
-    void clear() { levels_.clear(); }
-    bool empty() const { return levels_.empty(); }
+    void clear();
+    bool empty() const { return runs_.empty(); }
 
     // The longest map from reference step m that `holds` for the orbit at
     // hand and skips at most `left` steps; no step when none does. A longer
@@ -51,16 +53,15 @@ public:
     // first that does not hold.
     template <typename Holds>
     BilinearSkip find(int m, int left, Holds holds) const {
-        if (m < 1 || levels_.empty()) return {};
         const unsigned i = static_cast<unsigned>(m - 1);
-        const int aligned = i == 0 ? 31 : __builtin_ctz(i);  // runs from step m go up to 2^aligned
-        const int top = first_level_ + static_cast<int>(levels_.size()) - 1;
+        if (m < 1 || (i & start_mask_) != 0 || (i >> first_level_) >= starts_) return {};
+        const std::size_t j = i >> first_level_;
+        const BilinearStep* run = runs_.data() + first_run_[j];
+        const BilinearStep* const end = runs_.data() + first_run_[j + 1];
         BilinearSkip found;
-        for (int k = first_level_; k <= aligned && k <= top && (1 << k) <= left; ++k) {
-            const auto& level = levels_[static_cast<std::size_t>(k - first_level_)];
-            const std::size_t j = i >> k;
-            if (j >= level.size() || !holds(level[j])) break;
-            found = {&level[j], 1 << k};
+        for (int length = 1 << first_level_; run != end && length <= left; ++run, length *= 2) {
+            if (!holds(*run)) break;
+            found = {run, length};
         }
         return found;
     }
@@ -78,9 +79,14 @@ public:
     }
 
 private:
-    // levels_[k - first_level_][j]: the map of 2^k steps from step 1 + j 2^k.
-    std::vector<std::vector<BilinearStep>> levels_;
-    int first_level_ = 0;
+    // The runs from step 1 + j 2^first_level_ lie at runs_[first_run_[j]]
+    // on, shortest first, up to first_run_[j + 1]: one search reads
+    // consecutive memory.
+    std::vector<BilinearStep> runs_;
+    std::vector<std::uint32_t> first_run_;
+    std::size_t starts_ = 0;
+    int first_level_ = 1;
+    unsigned start_mask_ = 1;  // 2^first_level_ - 1
 };
 
 // Whether figures computed by perturbation skip steps so (TAVIX_APPROX=0
