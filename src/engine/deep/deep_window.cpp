@@ -81,23 +81,17 @@ WideComplex wide_point(const BigOrbit& z) {
         .normalised();
 }
 
-// z <- z^2 + c at `bits` precision, n steps or until |z|^2 >= escape_bound,
-// each rounded into `orbit`. With end_next_to_zero, the orbit also ends at
-// the first point other than 0 that doubles cannot hold. Polls the keyboard
-// now and then.
-RowEnd compute_orbit(const BigReal& z0r, const BigReal& z0i, const BigReal& cr,
-                     const BigReal& ci, int steps, ReferenceOrbit& orbit,
-                     bool end_next_to_zero = false) {
-    BigOrbit z(deep.bits);
-    mpfr_set(z.x.get(), z0r.get(), MPFR_RNDN);
-    mpfr_set(z.y.get(), z0i.get(), MPFR_RNDN);
+// z <- z^2 + c from z, each step rounded into `orbit`, until the orbit has
+// `steps` steps or |z|^2 reaches escape_bound. With end_next_to_zero, the
+// orbit also ends at the first point other than 0 that doubles cannot
+// hold. Polls the keyboard now and then.
+RowEnd lengthen_orbit(BigOrbit& z, const BigReal& cr, const BigReal& ci, int steps,
+                      ReferenceOrbit& orbit, bool end_next_to_zero = false) {
     const auto ends_here = [&] {
         return end_next_to_zero && below_held_range(z.x) && below_held_range(z.y) &&
                !(mpfr_zero_p(z.x.get()) && mpfr_zero_p(z.y.get()));
     };
-    orbit.re.assign(1, z.x.to_double());
-    orbit.im.assign(1, z.y.to_double());
-    for (int n = 0; n < steps && !ends_here(); ++n) {
+    for (int n = orbit.last(); n < steps && !ends_here(); ++n) {
         z.step(cr, ci);
         const double re = z.x.to_double(), im = z.y.to_double();
         orbit.re.push_back(re);
@@ -112,11 +106,86 @@ RowEnd compute_orbit(const BigReal& z0r, const BigReal& z0i, const BigReal& cr,
     return RowEnd::go_on;
 }
 
+// The orbit of z0 in `deep.bits`, as lengthen_orbit.
+RowEnd compute_orbit(const BigReal& z0r, const BigReal& z0i, const BigReal& cr,
+                     const BigReal& ci, int steps, ReferenceOrbit& orbit,
+                     bool end_next_to_zero = false) {
+    BigOrbit z(deep.bits);
+    mpfr_set(z.x.get(), z0r.get(), MPFR_RNDN);
+    mpfr_set(z.y.get(), z0i.get(), MPFR_RNDN);
+    orbit.re.assign(1, z.x.to_double());
+    orbit.im.assign(1, z.y.to_double());
+    return lengthen_orbit(z, cr, ci, steps, orbit, end_next_to_zero);
+}
+
+// The MSet reference orbit of the figure before and what it was computed
+// for. A figure whose window lies within its reach takes it on, lengthened
+// if need be, instead of computing another: zooms into a deep figure then
+// start at once.
+struct KeptReference {
+    bool valid = false;
+    BigReal cr{64}, ci{64};  // the orbit's point c
+    BigReal dx{64};          // the spacing of the window it was computed for
+    BigOrbit last{64};       // z at the orbit's last step, exact
+};
+KeptReference kept;
+
+// The kept orbit serves windows at most 2^16 times finer than its own (its
+// guard bits keep its steps exact far beyond a double's digits there) whose
+// centre lies within 2^25 pixels of its point (the shift, a double, is
+// then exact to within 2^-28 of a pixel).
+constexpr long finest_kept_exp = -16;
+constexpr long farthest_kept_exp = 25;
+
+// The window's centre less the kept point, exact, when the window lies
+// within the kept orbit's reach.
+bool within_kept_reach(BigReal& shift_x, BigReal& shift_y) {
+    if (!kept.valid) return false;
+    const long spacing = spacing_exp_of(deep.dx);
+    if (spacing < spacing_exp_of(kept.dx) + finest_kept_exp) return false;
+    mpfr_sub(shift_x.get(), deep.x_center.get(), kept.cr.get(), MPFR_RNDN);
+    mpfr_sub(shift_y.get(), deep.y_center.get(), kept.ci.get(), MPFR_RNDN);
+    const long farthest = spacing + farthest_kept_exp;
+    return spacing_exp_of(shift_x) <= farthest && spacing_exp_of(shift_y) <= farthest;
+}
+
+// v over 2^scale_exp as a double.
+double scaled_double(const BigReal& v) {
+    long exponent = 0;
+    const double mantissa = mpfr_get_d_2exp(&exponent, v.get(), MPFR_RNDN);
+    return std::ldexp(mantissa, static_cast<int>(exponent) - deep.scale_exp);
+}
+
+// The MSet reference orbit of c = the window's centre, or the kept one
+// shifted, `steps` long at least.
+RowEnd set_up_mset_reference(int steps, bool keep) {
+    BigReal shift_x(deep.bits), shift_y(deep.bits);
+    if (keep && within_kept_reach(shift_x, shift_y)) {
+        deep.shift_re = scaled_double(shift_x);
+        deep.shift_im = scaled_double(shift_y);
+        deep.shift_re_px = shift_x.to_double();
+        deep.shift_im_px = shift_y.to_double();
+    } else {
+        kept.cr = deep.x_center;
+        kept.ci = deep.y_center;
+        kept.dx = deep.dx;
+        kept.last = BigOrbit(deep.bits);
+        deep.centre.re.assign(1, 0.0);
+        deep.centre.im.assign(1, 0.0);
+    }
+    // Valid again only once the whole orbit is there.
+    kept.valid = false;
+    const RowEnd end = lengthen_orbit(kept.last, kept.cr, kept.ci, steps, deep.centre);
+    kept.valid = keep && end == RowEnd::go_on;
+    return end;
+}
+
 // The largest offset of a pixel from the centre over 2^scale_exp, with room
 // for rounding.
 double largest_offset() {
-    return 1.001 * std::hypot((deep.half_cols + 1.0) * deep.dx_scaled,
-                              (deep.half_rows + 1.0) * deep.dy_scaled);
+    return 1.001 * (std::hypot((deep.half_cols + 1.0) * deep.dx_scaled,
+                               (deep.half_rows + 1.0) * deep.dy_scaled) +
+                    std::hypot(deep.shift_re, deep.shift_im));
 }
 
 void set_window_doubles(const ExactWindow& w) {
@@ -218,14 +287,17 @@ RowEnd set_up_deep_window(const DeepPart* part) {
     const BigReal zero(deep.bits);
     deep.centre.steps.clear();
     deep.critical.steps.clear();
+    deep.shift_re = deep.shift_im = deep.shift_re_px = deep.shift_im_px = 0.0;
     if (fig.type != 'J') {
-        const RowEnd end =
-            compute_orbit(zero, zero, deep.x_center, deep.y_center, steps, deep.centre);
+        // A poster's parts each take their own orbit, so that a part is the
+        // same whichever parts came before it.
+        const RowEnd end = set_up_mset_reference(steps, part == nullptr);
         if (end == RowEnd::go_on && bilinear_steps_wanted())
             deep.centre.steps.build(deep.centre, largest_offset(), deep.scale_exp, true,
                                     skipping_budget);
         return end;
     }
+    kept.valid = false;
     BigReal cr(deep.bits), ci(deep.bits);
     exact_field_value(ExactField::c_real, cr);
     exact_field_value(ExactField::c_imag, ci);

@@ -60,12 +60,23 @@ struct DeepWindow {
     PowerOfTwo scale;  // 2^scale_exp
     double dx_scaled = 0.0, dy_scaled = 0.0;
     double half_cols = 0.0, half_rows = 0.0;  // the centre in pixels: maxx / 2, maxy / 2
+    // The window's centre less the point of the MSet reference orbit, over
+    // 2^scale_exp and as plain doubles: 0 unless the orbit was taken on
+    // from the figure before (a zoom within its reach).
+    double shift_re = 0.0, shift_im = 0.0, shift_re_px = 0.0, shift_im_px = 0.0;
     double deriv_limit2_px = 0.0;  // deriv_limit2 for derivatives in pixels (times dx)
     double period_tol_px = 0.0;    // the cycle tolerance in pixels
     int maxiter = 0;  // the figure's maxiter, at most a million
     // MSet: the orbit of 0 for c = centre. JSet: `centre` is the orbit of
     // the centre, `critical` that of 0, both for the figure's c.
     ReferenceOrbit centre, critical;
+
+    // Pixel (col, row) less the reference point: over 2^scale_exp, and as
+    // plain doubles.
+    double offset_re(double col) const { return (col - half_cols) * dx_scaled + shift_re; }
+    double offset_im(double row) const { return (half_rows - row) * dy_scaled + shift_im; }
+    double offset_re_px(double col) const { return (col - half_cols) * dx_px + shift_re_px; }
+    double offset_im_px(double row) const { return (half_rows - row) * dy_px + shift_im_px; }
 };
 extern DeepWindow deep;
 

@@ -46,8 +46,7 @@ WideComplex reference_point(const ReferenceOrbit& reference, int m) {
 int wide_steps(int col, int row, JsetState& state) {
     const ReferenceOrbit* reference = &deep.centre;
     int m = 0;
-    WideComplex e = WideComplex::of((col - deep.half_cols) * deep.dx_scaled,
-                                    (deep.half_rows - row) * deep.dy_scaled, deep.scale_exp);
+    WideComplex e = WideComplex::of(deep.offset_re(col), deep.offset_im(row), deep.scale_exp);
     WideComplex d = WideComplex::of(deep.dx_scaled, 0.0, deep.scale_exp);  // dz/dz0 times dx
     WideComplex z;  // Z_m + e
     double x = 0.0, y = 0.0;  // z as doubles
@@ -163,8 +162,8 @@ int evaluate_jset_point_deep(int col, int row) {
         if (radius >= 0) return radius;
         return plain_steps(state);
     }
-    state.er = (col - deep.half_cols) * deep.dx_px;
-    state.ei = (deep.half_rows - row) * deep.dy_px;
+    state.er = deep.offset_re_px(col);
+    state.ei = deep.offset_im_px(row);
     state.dr = deep.dx_px;
     const double x = deep.centre.re[0] + state.er, y = deep.centre.im[0] + state.ei;
     state.near_critical = x * x + y * y < near_critical2;

@@ -39,7 +39,7 @@ struct Perturbed {
 };
 
 complex pixel_offset(int col, int row) {
-    return {(col - deep.half_cols) * deep.dx_px, (deep.half_rows - row) * deep.dy_px};
+    return {deep.offset_re_px(col), deep.offset_im_px(row)};
 }
 
 void set_interior_colour(int period_colour) {
@@ -168,8 +168,7 @@ bool skip_scaled(int& m, int& n, double& er, double& ei, double& dr, double& di,
 int scaled_steps(int col, int row, EscapeState& state) {
     const int scale = deep.scale_exp;
     const PowerOfTwo unscale = deep.scale;
-    const double dcr = (col - deep.half_cols) * deep.dx_scaled;
-    const double dci = (deep.half_rows - row) * deep.dy_scaled;
+    const double dcr = deep.offset_re(col), dci = deep.offset_im(row);
     const double* reference_re = deep.centre.re.data();
     const double* reference_im = deep.centre.im.data();
     const int last = deep.centre.last();
@@ -228,8 +227,7 @@ int scaled_steps(int col, int row, EscapeState& state) {
 
 // The steps of such a stretch in wide numbers, for any window.
 int wide_steps(int col, int row, EscapeState& state) {
-    const WideComplex dc = WideComplex::of((col - deep.half_cols) * deep.dx_scaled,
-                                           (deep.half_rows - row) * deep.dy_scaled, deep.scale_exp);
+    const WideComplex dc = WideComplex::of(deep.offset_re(col), deep.offset_im(row), deep.scale_exp);
     const WideComplex dx = WideComplex::of(deep.dx_scaled, 0.0, deep.scale_exp);
     const double* reference_re = deep.centre.re.data();
     const double* reference_im = deep.centre.im.data();

@@ -208,36 +208,42 @@ protected:
         ASSERT_TRUE(window_is_deep());
         ASSERT_EQ(set_up_deep_window(), RowEnd::go_on);
     }
+
+    // Every pixel of the figure set up coloured as the direct evaluation
+    // colours it, but for at most 1 % next to a colour's edge.
+    void expect_classified_as_directly(const char* name) {
+        DirectEvaluation direct(deep.bits);
+        int near = 0, different = 0, interior = 0, total = 0;
+        for (int row = 0; row <= fig.maxy; ++row)
+            for (int col = 0; col <= fig.maxx; ++col) {
+                if (fig.type == 'J')
+                    evaluate_jset_point_deep(col, row);
+                else
+                    evaluate_mset_point_deep(col, row);
+                const int colour = gfx::get_color();
+                direct.evaluate(col, row);
+                ++total;
+                if (direct.colour == colour_interior) ++interior;
+                if (colour == direct.colour) continue;
+                if (direct.near_edge) {
+                    ++near;
+                } else {
+                    ++different;
+                    ADD_FAILURE() << "pixel " << col << "," << row << ": " << colour << " direct "
+                                  << direct.colour;
+                }
+            }
+        std::printf("    %s: %d pixels, %d interior, %d near an edge (%.2f%%)\n", name, total,
+                    interior, near, 100.0 * near / total);
+        EXPECT_EQ(different, 0);
+        EXPECT_LE(near * 100, total);  // at most 1 % of the pixels
+    }
 };
 
 TEST_P(DeepFigure, EveryPixelClassifiedAsDirectEvaluationDoes) {
     const DeepCase& c = GetParam();
     set_up_figure(c);
-    DirectEvaluation direct(deep.bits);
-    int near = 0, different = 0, interior = 0, total = 0;
-    for (int row = 0; row <= fig.maxy; ++row)
-        for (int col = 0; col <= fig.maxx; ++col) {
-            if (c.type == 'J')
-                evaluate_jset_point_deep(col, row);
-            else
-                evaluate_mset_point_deep(col, row);
-            const int colour = gfx::get_color();
-            direct.evaluate(col, row);
-            ++total;
-            if (direct.colour == colour_interior) ++interior;
-            if (colour == direct.colour) continue;
-            if (direct.near_edge) {
-                ++near;
-            } else {
-                ++different;
-                ADD_FAILURE() << "pixel " << col << "," << row << ": " << colour << " direct "
-                              << direct.colour;
-            }
-        }
-    std::printf("    %s: %d pixels, %d interior, %d near an edge (%.2f%%)\n", c.name, total,
-                interior, near, 100.0 * near / total);
-    EXPECT_EQ(different, 0);
-    EXPECT_LE(near * 100, total);  // at most 1 % of the pixels
+    expect_classified_as_directly(c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -269,6 +275,59 @@ INSTANTIATE_TEST_SUITE_P(
         DeepCase{"jset_rabbit_beta_1e400", 'J', rabbit_beta_x, rabbit_beta_y, "1e-400", 32, 1500,
                  rabbit_c_real, rabbit_c_imag}),
     [](const ::testing::TestParamInfo<DeepCase>& info_) { return std::string(info_.param.name); });
+
+// The next figure after a zoom within reach of the figure's reference orbit
+// takes the orbit on, its window's centre shifted from the orbit's point,
+// lengthened when maxiter grew; out of reach, or after a JSet, it computes
+// its own.
+class KeptReference : public DeepFigure {
+protected:
+    // The zoom box's figure at (col, row), `rows` high, with `maxiter`.
+    void zoom(int col, int row, int rows, int maxiter) {
+        zoom_deep_window(col, row, rows);
+        fig.maxiter = maxiter;
+        ASSERT_EQ(set_up_deep_window(), RowEnd::go_on);
+    }
+    static bool shifted() { return deep.shift_re != 0.0 || deep.shift_im != 0.0; }
+};
+
+TEST_F(KeptReference, ZoomsWithinReachColourAsTheDirectEvaluation) {
+    struct Zoom {
+        DeepCase figure;
+        int col, row, rows, maxiter;
+    };
+    for (const Zoom& z :
+         {Zoom{{"minibrot_1e60", 'M', nucleus_83.x, nucleus_83.y, "1e-60", 48, 1200}, 27, 16, 12, 2000},
+          Zoom{{"misiurewicz_i_1e400", 'M', "0", "1", "1e-400", 16, 1500}, 3, 9, 3, 1500}}) {
+        set_up_figure(z.figure);
+        const int steps = deep.centre.last();
+        zoom(z.col, z.row, z.rows, z.maxiter);
+        EXPECT_TRUE(shifted()) << z.figure.name;
+        EXPECT_GE(deep.centre.last(), z.maxiter) << z.figure.name;
+        if (z.maxiter > z.figure.maxiter) {
+            EXPECT_GT(deep.centre.last(), steps);
+        }
+        expect_classified_as_directly(z.figure.name);
+    }
+}
+
+TEST_F(KeptReference, OutOfReachOrAfterAJsetComputedAnew) {
+    const DeepCase figure{"minibrot_1e20", 'M', nucleus_29.x, nucleus_29.y, "1e-20", 64, 600};
+    set_up_figure(figure);
+    BigReal x(deep.bits), y(deep.bits);
+    deep_pixel_point(40, 20, x, y);
+    const std::string zoomed_x = x.to_decimal(40), zoomed_y = y.to_decimal(40);
+    for (const char* height : {"1e-21", "7.6e-26"}) {
+        set_up_figure(figure);
+        set_up_figure({"zoomed", 'M', zoomed_x.c_str(), zoomed_y.c_str(), height, 64, 600});
+        // Within reach; 2^17 times finer than the orbit's window.
+        EXPECT_EQ(shifted(), std::string(height) == "1e-21") << height;
+    }
+    set_up_figure(figure);
+    set_up_figure({"jset", 'J', "0", "0", "1e-20", 16, 600});
+    set_up_figure({"zoomed", 'M', zoomed_x.c_str(), zoomed_y.c_str(), "1e-21", 64, 600});
+    EXPECT_FALSE(shifted());
+}
 
 // The minibrot of period 2434 in Elephant Valley, 3.3e-99 high.
 const char* const elephant_2434_x =
