@@ -408,6 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
                  24340},
         DeepCase{"mset_beside_elephant_2434_1e320", 'M', elephant_2434_beside_x, elephant_2434_y,
                  "1e-320", 16, 24340},
+        // Differences in wide numbers (windows below about 1e-419).
+        DeepCase{"mset_minibrot_659_6e430", 'M', nucleus_659, "0", "6e-430", 24, 6590},
         DeepCase{"jset_beside_elephant_2434_1e30", 'J', "0", "0", "1e-30", 48, 24340,
                  elephant_2434_beside_x, elephant_2434_y}),
     [](const ::testing::TestParamInfo<DeepCase>& info_) { return std::string(info_.param.name); });
