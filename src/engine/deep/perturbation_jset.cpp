@@ -74,15 +74,20 @@ int wide_steps(int col, int row, JsetState& state) {
     locate();
     bool near_critical = x * x + y * y < near_critical2;
     rebase_if_needed();
+    const WideComplex none;  // a JSet's steps add no offset
     for (int n = 0; n < deep.maxiter; ++n) {
-        if (linear) {
-            d = d.times(2.0 * x, 2.0 * y);
-            e = e.times(2.0 * x, 2.0 * y);
+        if (const BilinearStep* run = skip_wide(reference->steps, m, n, e, d, none, none)) {
+            if (run->closest2 < near_critical2) near_critical = true;
         } else {
-            d = (z * d).doubled();
-            e = (reference_point(*reference, m).doubled() + e) * e;  // (2 Z_m + e) e
+            if (linear) {
+                d = d.times(2.0 * x, 2.0 * y);
+                e = e.times(2.0 * x, 2.0 * y);
+            } else {
+                d = (z * d).doubled();
+                e = (reference_point(*reference, m).doubled() + e) * e;  // (2 Z_m + e) e
+            }
+            ++m;
         }
-        ++m;
         locate();
         const double e2 = x * x + y * y;
         if (e2 < near_critical2) near_critical = true;

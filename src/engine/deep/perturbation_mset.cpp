@@ -225,30 +225,6 @@ int scaled_steps(int col, int row, EscapeState& state) {
     return 0;
 }
 
-// A run of steps skipped where a bilinear map holds, for e and the
-// derivative as wide numbers; false (nothing changed) where none does.
-bool skip_wide(int& m, int& n, WideComplex& e, WideComplex& d, const WideComplex& dc,
-               const WideComplex& dx) {
-    // Below the normal doubles |e|^2 is 0, which every radius exceeds.
-    const double e2 = e.norm();
-    const double limit = std::sqrt(deep.deriv_limit2_px);
-    const double dx_size = std::sqrt(dx.norm());
-    double d_size = -1.0;
-    const auto holds = [&](const BilinearStep& s) {
-        if (!(e2 < s.r2)) return false;
-        if (d_size < 0.0) d_size = std::sqrt(d.norm());
-        return s.a_most * d_size + s.b_most * dx_size < limit;
-    };
-    const BilinearSkip skip = deep.centre.steps.find(m, deep.maxiter - n, holds);
-    if (!skip.step) return false;
-    const BilinearStep& s = *skip.step;
-    e = e.times(s.ar, s.ai) + dc.times(s.br, s.bi);
-    d = d.times(s.ar, s.ai) + dx.times(s.br, s.bi);
-    m += skip.length;
-    n += skip.length - 1;
-    return true;
-}
-
 // The steps of such a stretch in wide numbers, for any window.
 int wide_steps(int col, int row, EscapeState& state) {
     const WideComplex dc = WideComplex::of(deep.offset_re(col), deep.offset_im(row), deep.scale_exp);
@@ -260,7 +236,7 @@ int wide_steps(int col, int row, EscapeState& state) {
     int m = state.m;
     WideComplex e = state.e, d = state.d;
     for (int n = state.n; n < deep.maxiter; ++n) {
-        if (!skip_wide(m, n, e, d, dc, dx)) {
+        if (!skip_wide(deep.centre.steps, m, n, e, d, dc, dx)) {
             const double zr = reference_re[m], zi = reference_im[m];
             if (std::fabs(zr) + std::fabs(zi) >= linear_above && !e.reaches(wide_below_exp)) {
                 // e far below Z_m: z is Z_m, and e^2 counts for nothing.

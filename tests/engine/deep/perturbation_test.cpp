@@ -411,6 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Differences in wide numbers (windows below about 1e-419).
         DeepCase{"mset_minibrot_659_6e430", 'M', nucleus_659, "0", "6e-430", 24, 6590},
         DeepCase{"jset_beside_elephant_2434_1e30", 'J', "0", "0", "1e-30", 48, 24340,
+                 elephant_2434_beside_x, elephant_2434_y},
+        DeepCase{"jset_beside_elephant_2434_1e200", 'J', "0", "0", "1e-200", 24, 24340,
                  elephant_2434_beside_x, elephant_2434_y}),
     [](const ::testing::TestParamInfo<DeepCase>& info_) { return std::string(info_.param.name); });
 
