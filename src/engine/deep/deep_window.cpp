@@ -82,7 +82,8 @@ WideComplex wide_point(const BigOrbit& z) {
 }
 
 // z <- z^2 + c from z, each step rounded into `orbit`, until the orbit has
-// `steps` steps or |z|^2 reaches escape_bound. With end_next_to_zero, the
+// `steps` steps or |z|^2 reaches escape_bound (an escaped orbit stays as it
+// is). With end_next_to_zero, the
 // orbit also ends at the first point other than 0 that doubles cannot
 // hold. Polls the keyboard now and then.
 RowEnd lengthen_orbit(BigOrbit& z, const BigReal& cr, const BigReal& ci, int steps,
@@ -91,12 +92,16 @@ RowEnd lengthen_orbit(BigOrbit& z, const BigReal& cr, const BigReal& ci, int ste
         return end_next_to_zero && below_held_range(z.x) && below_held_range(z.y) &&
                !(mpfr_zero_p(z.x.get()) && mpfr_zero_p(z.y.get()));
     };
+    const auto escaped = [&] {
+        const double re = orbit.re.back(), im = orbit.im.back();
+        return re * re + im * im >= escape_bound;
+    };
+    if (orbit.last() > 0 && escaped()) return RowEnd::go_on;
     for (int n = orbit.last(); n < steps && !ends_here(); ++n) {
         z.step(cr, ci);
-        const double re = z.x.to_double(), im = z.y.to_double();
-        orbit.re.push_back(re);
-        orbit.im.push_back(im);
-        if (re * re + im * im >= escape_bound) break;
+        orbit.re.push_back(z.x.to_double());
+        orbit.im.push_back(z.y.to_double());
+        if (escaped()) break;
         if ((n + 1) % steps_per_poll == 0) {
             const RowEnd end = poll_keyboard();
             if (end != RowEnd::go_on) return end;

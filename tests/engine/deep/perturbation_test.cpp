@@ -276,6 +276,18 @@ INSTANTIATE_TEST_SUITE_P(
                  rabbit_c_real, rabbit_c_imag}),
     [](const ::testing::TestParamInfo<DeepCase>& info_) { return std::string(info_.param.name); });
 
+// The minibrot of period 2434 in Elephant Valley, 3.3e-99 high.
+const char* const elephant_2434_x =
+    "0.29525848441574095504272907732932702054011242219752337237411872485643263923206194199094"
+    "710779360860290406618675";
+const char* const elephant_2434_y =
+    "0.01787881607550547700013184381769069759758447116575502484777220009570188490391244382773"
+    "995774032129965467301713";
+// A point 4e-99 beside it, among the copies of its JSet around it.
+const char* const elephant_2434_beside_x =
+    "0.29525848441574095504272907732932702054011242219752337237411872485643263923206194199094"
+    "714779360860290406618675";
+
 // The next figure after a zoom within reach of the figure's reference orbit
 // takes the orbit on, its window's centre shifted from the orbit's point,
 // lengthened when maxiter grew; out of reach, or after a JSet, it computes
@@ -311,6 +323,17 @@ TEST_F(KeptReference, ZoomsWithinReachColourAsTheDirectEvaluation) {
     }
 }
 
+TEST_F(KeptReference, EscapedOrbitTakenOnAsItIs) {
+    const DeepCase outside{"outside", 'M', elephant_2434_beside_x, elephant_2434_y, "1e-320", 16,
+                           24340};
+    set_up_figure(outside);
+    const int steps = deep.centre.last();
+    ASSERT_LT(steps, outside.maxiter);
+    zoom(5, 5, 6, 30000);
+    EXPECT_TRUE(shifted());
+    EXPECT_EQ(deep.centre.last(), steps);
+}
+
 TEST_F(KeptReference, OutOfReachOrAfterAJsetComputedAnew) {
     const DeepCase figure{"minibrot_1e20", 'M', nucleus_29.x, nucleus_29.y, "1e-20", 64, 600};
     set_up_figure(figure);
@@ -328,18 +351,6 @@ TEST_F(KeptReference, OutOfReachOrAfterAJsetComputedAnew) {
     set_up_figure({"zoomed", 'M', zoomed_x.c_str(), zoomed_y.c_str(), "1e-21", 64, 600});
     EXPECT_FALSE(shifted());
 }
-
-// The minibrot of period 2434 in Elephant Valley, 3.3e-99 high.
-const char* const elephant_2434_x =
-    "0.29525848441574095504272907732932702054011242219752337237411872485643263923206194199094"
-    "710779360860290406618675";
-const char* const elephant_2434_y =
-    "0.01787881607550547700013184381769069759758447116575502484777220009570188490391244382773"
-    "995774032129965467301713";
-// A point 4e-99 beside it, among the copies of its JSet around it.
-const char* const elephant_2434_beside_x =
-    "0.29525848441574095504272907732932702054011242219752337237411872485643263923206194199094"
-    "714779360860290406618675";
 
 // Figures of big periods, computed with runs of steps skipped and with
 // every step (TAVIX_APPROX=0). The pictures (colours and disk radii) agree
