@@ -111,45 +111,60 @@ RowEnd lengthen_orbit(BigOrbit& z, const BigReal& cr, const BigReal& ci, int ste
     return RowEnd::go_on;
 }
 
-// The orbit of z0 in `deep.bits`, as lengthen_orbit.
-RowEnd compute_orbit(const BigReal& z0r, const BigReal& z0i, const BigReal& cr,
-                     const BigReal& ci, int steps, ReferenceOrbit& orbit,
-                     bool end_next_to_zero = false) {
-    BigOrbit z(deep.bits);
-    mpfr_set(z.x.get(), z0r.get(), MPFR_RNDN);
-    mpfr_set(z.y.get(), z0i.get(), MPFR_RNDN);
-    orbit.re.assign(1, z.x.to_double());
-    orbit.im.assign(1, z.y.to_double());
-    return lengthen_orbit(z, cr, ci, steps, orbit, end_next_to_zero);
-}
+// An orbit of z^2 + c from z0, with z at its last step exact, so that it
+// can be lengthened.
+struct KeptOrbit {
+    BigReal z0r{64}, z0i{64}, cr{64}, ci{64};
+    BigOrbit last{64};
 
-// The MSet reference orbit of the figure before and what it was computed
-// for. A figure whose window lies within its reach takes it on, lengthened
-// if need be, instead of computing another: zooms into a deep figure then
-// start at once.
+    void start(const BigReal& x0, const BigReal& y0, const BigReal& x, const BigReal& y,
+               ReferenceOrbit& orbit) {
+        z0r = x0, z0i = y0, cr = x, ci = y;
+        last = BigOrbit(deep.bits);
+        mpfr_set(last.x.get(), z0r.get(), MPFR_RNDN);
+        mpfr_set(last.y.get(), z0i.get(), MPFR_RNDN);
+        orbit.re.assign(1, last.x.to_double());
+        orbit.im.assign(1, last.y.to_double());
+    }
+};
+
+// The reference orbits of the figure before and what they were computed
+// for. A figure of the same kind (and for a JSet the same c) whose window
+// lies within their reach takes them on, lengthened if need be, instead of
+// computing others: zooms into a deep figure start at once.
 struct KeptReference {
     bool valid = false;
-    BigReal cr{64}, ci{64};  // the orbit's point c
-    BigReal dx{64};          // the spacing of the window it was computed for
-    BigOrbit last{64};       // z at the orbit's last step, exact
+    char type = 'M';
+    bool wide = false;  // JSet orbits that end next to 0
+    BigReal dx{64};     // the spacing of the window they were computed for
+    KeptOrbit centre;   // MSet: from 0 for c = its point; JSet: from its point
+    KeptOrbit critical;  // JSet: from 0
+
+    // The reference point: where the window's centre was.
+    const BigReal& point_x() const { return type == 'J' ? centre.z0r : centre.cr; }
+    const BigReal& point_y() const { return type == 'J' ? centre.z0i : centre.ci; }
 };
 KeptReference kept;
 
-// The kept orbit serves windows at most 2^16 times finer than its own (its
-// guard bits keep its steps exact far beyond a double's digits there) whose
-// centre lies within 2^25 pixels of its point (the shift, a double, is
-// then exact to within 2^-28 of a pixel).
+// The kept orbits serve windows at most 2^16 times finer than their own
+// (their guard bits keep their steps exact far beyond a double's digits
+// there) whose centre lies within 2^25 pixels of their point (the shift, a
+// double, is then exact to within 2^-28 of a pixel).
 constexpr long finest_kept_exp = -16;
 constexpr long farthest_kept_exp = 25;
 
-// The window's centre less the kept point, exact, when the window lies
-// within the kept orbit's reach.
-bool within_kept_reach(BigReal& shift_x, BigReal& shift_y) {
-    if (!kept.valid) return false;
+// The window's centre less the kept point, exact, when the window and c
+// are within the kept orbits' reach.
+bool within_kept_reach(const BigReal& cr, const BigReal& ci, bool wide, BigReal& shift_x,
+                       BigReal& shift_y) {
+    if (!kept.valid || kept.type != fig.type) return false;
+    if (fig.type == 'J' && (kept.wide != wide || !mpfr_equal_p(cr.get(), kept.centre.cr.get()) ||
+                            !mpfr_equal_p(ci.get(), kept.centre.ci.get())))
+        return false;
     const long spacing = spacing_exp_of(deep.dx);
     if (spacing < spacing_exp_of(kept.dx) + finest_kept_exp) return false;
-    mpfr_sub(shift_x.get(), deep.x_center.get(), kept.cr.get(), MPFR_RNDN);
-    mpfr_sub(shift_y.get(), deep.y_center.get(), kept.ci.get(), MPFR_RNDN);
+    mpfr_sub(shift_x.get(), deep.x_center.get(), kept.point_x().get(), MPFR_RNDN);
+    mpfr_sub(shift_y.get(), deep.y_center.get(), kept.point_y().get(), MPFR_RNDN);
     const long farthest = spacing + farthest_kept_exp;
     return spacing_exp_of(shift_x) <= farthest && spacing_exp_of(shift_y) <= farthest;
 }
@@ -161,26 +176,46 @@ double scaled_double(const BigReal& v) {
     return std::ldexp(mantissa, static_cast<int>(exponent) - deep.scale_exp);
 }
 
-// The MSet reference orbit of c = the window's centre, or the kept one
-// shifted, `steps` long at least.
-RowEnd set_up_mset_reference(int steps, bool keep) {
+// The reference orbits of the window (MSet: of c = its centre; JSet: of its
+// centre and of 0 for c), or the kept ones with the window's shift from
+// their point, `steps` long at least. A poster's parts each take orbits of
+// their own (keep false), so that a part is the same whichever parts came
+// before it.
+RowEnd set_up_reference_orbits(int steps, bool keep) {
+    const bool jset = fig.type == 'J';
+    BigReal cr(deep.bits), ci(deep.bits);
+    if (jset) {
+        exact_field_value(ExactField::c_real, cr);
+        exact_field_value(ExactField::c_imag, ci);
+    }
+    // Below the double range a JSet orbit is followed past 0 in wide
+    // numbers, from the critical orbit on.
+    const bool wide = jset && deep.scale_exp != 0;
     BigReal shift_x(deep.bits), shift_y(deep.bits);
-    if (keep && within_kept_reach(shift_x, shift_y)) {
+    if (keep && within_kept_reach(cr, ci, wide, shift_x, shift_y)) {
         deep.shift_re = scaled_double(shift_x);
         deep.shift_im = scaled_double(shift_y);
         deep.shift_re_px = shift_x.to_double();
         deep.shift_im_px = shift_y.to_double();
     } else {
-        kept.cr = deep.x_center;
-        kept.ci = deep.y_center;
+        const BigReal zero(deep.bits);
+        kept.type = fig.type;
+        kept.wide = wide;
         kept.dx = deep.dx;
-        kept.last = BigOrbit(deep.bits);
-        deep.centre.re.assign(1, 0.0);
-        deep.centre.im.assign(1, 0.0);
+        if (jset) {
+            kept.centre.start(deep.x_center, deep.y_center, cr, ci, deep.centre);
+            kept.critical.start(zero, zero, cr, ci, deep.critical);
+        } else {
+            kept.centre.start(zero, zero, deep.x_center, deep.y_center, deep.centre);
+        }
     }
-    // Valid again only once the whole orbit is there.
+    // Valid again only once the whole orbits are there.
     kept.valid = false;
-    const RowEnd end = lengthen_orbit(kept.last, kept.cr, kept.ci, steps, deep.centre);
+    RowEnd end = lengthen_orbit(kept.centre.last, kept.centre.cr, kept.centre.ci, steps,
+                                deep.centre, wide);
+    if (jset && end == RowEnd::go_on)
+        end = lengthen_orbit(kept.critical.last, kept.critical.cr, kept.critical.ci, steps,
+                             deep.critical, wide);
     kept.valid = keep && end == RowEnd::go_on;
     return end;
 }
@@ -289,30 +324,15 @@ RowEnd set_up_deep_window(const DeepPart* part) {
     deep.maxiter = fig.maxiter < most_deep_iterations ? fig.maxiter : most_deep_iterations;
     const int search = fig.maxperiod < 0 ? 0 : fig.maxperiod < 100000 ? fig.maxperiod : 100000;
     const int steps = (deep.maxiter > 0 ? deep.maxiter : 0) + search + 2;
-    const BigReal zero(deep.bits);
     deep.centre.steps.clear();
     deep.critical.steps.clear();
     deep.shift_re = deep.shift_im = deep.shift_re_px = deep.shift_im_px = 0.0;
+    const RowEnd end = set_up_reference_orbits(steps, part == nullptr);
+    if (end != RowEnd::go_on || !bilinear_steps_wanted()) return end;
     if (fig.type != 'J') {
-        // A poster's parts each take their own orbit, so that a part is the
-        // same whichever parts came before it.
-        const RowEnd end = set_up_mset_reference(steps, part == nullptr);
-        if (end == RowEnd::go_on && bilinear_steps_wanted())
-            deep.centre.steps.build(deep.centre, largest_offset(), deep.scale_exp, true,
-                                    skipping_budget);
-        return end;
-    }
-    kept.valid = false;
-    BigReal cr(deep.bits), ci(deep.bits);
-    exact_field_value(ExactField::c_real, cr);
-    exact_field_value(ExactField::c_imag, ci);
-    // Below the double range the engine follows an orbit past 0 in wide
-    // numbers, from the critical orbit on.
-    const bool wide = deep.scale_exp != 0;
-    RowEnd end = compute_orbit(deep.x_center, deep.y_center, cr, ci, steps, deep.centre, wide);
-    if (end != RowEnd::go_on) return end;
-    end = compute_orbit(zero, zero, cr, ci, steps, deep.critical, wide);
-    if (end == RowEnd::go_on && bilinear_steps_wanted()) {
+        deep.centre.steps.build(deep.centre, largest_offset(), deep.scale_exp, true,
+                                skipping_budget);
+    } else {
         deep.centre.steps.build(deep.centre, 0.0, 0, false, skipping_budget / 2);
         deep.critical.steps.build(deep.critical, 0.0, 0, false, skipping_budget / 2);
     }

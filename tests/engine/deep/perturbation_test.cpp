@@ -288,10 +288,10 @@ const char* const elephant_2434_beside_x =
     "0.29525848441574095504272907732932702054011242219752337237411872485643263923206194199094"
     "714779360860290406618675";
 
-// The next figure after a zoom within reach of the figure's reference orbit
-// takes the orbit on, its window's centre shifted from the orbit's point,
-// lengthened when maxiter grew; out of reach, or after a JSet, it computes
-// its own.
+// The next figure after a zoom within reach of the figure's reference
+// orbits takes them on, its window's centre shifted from their point,
+// lengthened when maxiter grew; out of reach, after a figure of the other
+// kind or a JSet of another c, it computes its own.
 class KeptReference : public DeepFigure {
 protected:
     // The zoom box's figure at (col, row), `rows` high, with `maxiter`.
@@ -310,7 +310,9 @@ TEST_F(KeptReference, ZoomsWithinReachColourAsTheDirectEvaluation) {
     };
     for (const Zoom& z :
          {Zoom{{"minibrot_1e60", 'M', nucleus_83.x, nucleus_83.y, "1e-60", 48, 1200}, 27, 16, 12, 2000},
-          Zoom{{"misiurewicz_i_1e400", 'M', "0", "1", "1e-400", 16, 1500}, 3, 9, 3, 1500}}) {
+          Zoom{{"misiurewicz_i_1e400", 'M', "0", "1", "1e-400", 16, 1500}, 3, 9, 3, 1500},
+          Zoom{{"jset_critical_point_1e60", 'J', "0", "0", "1e-60", 48, 1000}, 20, 15, 12, 1500},
+          Zoom{{"jset_repelling_cycle_1e320", 'J', "-1", "1", "1e-320", 32, 1500}, 10, 8, 6, 1500}}) {
         set_up_figure(z.figure);
         const int steps = deep.centre.last();
         zoom(z.col, z.row, z.rows, z.maxiter);
@@ -334,7 +336,7 @@ TEST_F(KeptReference, EscapedOrbitTakenOnAsItIs) {
     EXPECT_EQ(deep.centre.last(), steps);
 }
 
-TEST_F(KeptReference, OutOfReachOrAfterAJsetComputedAnew) {
+TEST_F(KeptReference, OutOfReachOrOfAnotherKindComputedAnew) {
     const DeepCase figure{"minibrot_1e20", 'M', nucleus_29.x, nucleus_29.y, "1e-20", 64, 600};
     set_up_figure(figure);
     BigReal x(deep.bits), y(deep.bits);
@@ -349,6 +351,10 @@ TEST_F(KeptReference, OutOfReachOrAfterAJsetComputedAnew) {
     set_up_figure(figure);
     set_up_figure({"jset", 'J', "0", "0", "1e-20", 16, 600});
     set_up_figure({"zoomed", 'M', zoomed_x.c_str(), zoomed_y.c_str(), "1e-21", 64, 600});
+    EXPECT_FALSE(shifted());
+    // A JSet of another c.
+    set_up_figure({"jset", 'J', "0", "0", "1e-20", 16, 600});
+    set_up_figure({"jset", 'J', "0.1", "0", "1e-21", 16, 600, "-0.12256", "0.74486"});
     EXPECT_FALSE(shifted());
 }
 
