@@ -77,9 +77,9 @@ void RayOrbits::build_maps(Orbit& orbit) {
 }
 
 void RayOrbits::fit_maps(int dc_exp) {
-    // Maps for a larger offset hold for less: rebuilt when the offsets have
-    // shrunk 2^maps_band (a ray comes in, its offsets shrink), with room
-    // for offsets a little larger than this one (the next Newton steps').
+    // Maps for a larger offset hold for less: built afresh when the offsets
+    // have shrunk some 2^14 times (a ray comes in), with room for offsets a
+    // little larger than this one (the next Newton steps').
     constexpr int maps_band = 16, maps_room = 2;
     if (!mset_ || (dc_exp <= maps_exp_ && dc_exp > maps_exp_ - maps_band)) return;
     maps_exp_ = dc_exp + maps_room;

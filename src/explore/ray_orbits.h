@@ -74,10 +74,12 @@ inline void DeepEscape::step_derivative(bool mset, const WideComplex& zw) {
     }
 }
 
-// The derivative's mantissa taken to [0.5, 1) before A (up to 2^900)
+// The derivative's mantissa taken to [1, 2) before A (up to 2^900)
 // multiplies it, the sum kept as WideComplex keeps it.
 inline void DeepEscape::skip_derivative(bool mset, const BilinearStep& s) {
-    WideComplex d = WideComplex{dm.real(), dm.imag(), d_exp}.normalised().times(s.ar, s.ai);
+    const int k = wide::exponent_of(std::max(std::fabs(dm.real()), std::fabs(dm.imag())));
+    const double to_one = wide::power_of_two(-k);
+    WideComplex d = WideComplex{dm.real() * to_one, dm.imag() * to_one, d_exp + k}.times(s.ar, s.ai);
     if (mset) d = d + WideComplex::of(s.br, s.bi);
     dm = {d.re, d.im};
     d_exp = d.exp;
