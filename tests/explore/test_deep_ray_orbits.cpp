@@ -1,11 +1,13 @@
 // The escape loops of deep rays: by perturbation against the window's centre
 // the same orbit as directly in MPFR, also for points whose offset from the
-// centre lies below the double range and whose orbit passes next to 0.
+// centre lies below the double range and whose orbit passes next to 0; with
+// most steps skipped by bilinear maps, and every step (TAVIX_APPROX=0).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdlib>
 #include <string>
 
 #include "engine/deep/deep_window.h"
@@ -27,20 +29,12 @@ struct OffsetCase {
     const char *re, *im;  // the point minus the nucleus
 };
 
-TEST(DeepRayOrbits, PerturbedBelowTheDoubleRangeAsDirect) {
-    host::start_headless("");
-    set_mode(18);
-    set_mset_defaults();
-    ASSERT_TRUE(set_exact_field(ExactField::x_center, nucleus_659));
-    ASSERT_TRUE(set_exact_field(ExactField::y_center, "0"));
-    ASSERT_TRUE(set_exact_field(ExactField::height, "2e-400"));
-    set_up_deep_geometry();
-    RayOrbits orbits(true, deep.x_center, deep.y_center, deep.bits, false);
+void expect_perturbed_as_direct(RayOrbits& orbits, bool skipping) {
     // Outside the minibrot, next to its root and above it: the orbits follow the nucleus's cycle for many periods, passing
     // next to 0 at each, where the offset decides where they go.
     const OffsetCase cases[] = {{"2.5e-402", "1e-404"}, {"4e-402", "2e-403"}, {"1e-403", "4e-401"}};
     for (const OffsetCase& c : cases) {
-        SCOPED_TRACE(std::string(c.re) + " " + c.im);
+        SCOPED_TRACE(std::string(c.re) + " " + c.im + (skipping ? ", skipping" : ", every step"));
         BigReal re(deep.bits), im(deep.bits), x(deep.bits), y(deep.bits);
         ASSERT_TRUE(re.set(c.re));
         ASSERT_TRUE(im.set(c.im));
@@ -58,9 +52,30 @@ TEST(DeepRayOrbits, PerturbedBelowTheDoubleRangeAsDirect) {
         ASSERT_TRUE(orbits.perturbed(offset, 100000, perturbed));
         EXPECT_GT(direct.n, 2 * 659);
         EXPECT_EQ(perturbed.n, direct.n);
+        // Most steps skipped, also where e is wide; none under TAVIX_APPROX=0.
+        if (skipping)
+            EXPECT_GT(perturbed.skipped, 9 * perturbed.n / 10);
+        else
+            EXPECT_EQ(perturbed.skipped, 0);
         EXPECT_LT(std::abs(perturbed.z - direct.z), 1e-6 * std::abs(direct.z));
         const std::complex<double> dm_ratio = perturbed.dm / direct.dm * std::ldexp(1.0, perturbed.d_exp - direct.d_exp);
         EXPECT_LT(std::abs(dm_ratio - 1.0), 1e-6);
+    }
+}
+
+TEST(DeepRayOrbits, PerturbedBelowTheDoubleRangeAsDirect) {
+    host::start_headless("");
+    set_mode(18);
+    set_mset_defaults();
+    ASSERT_TRUE(set_exact_field(ExactField::x_center, nucleus_659));
+    ASSERT_TRUE(set_exact_field(ExactField::y_center, "0"));
+    ASSERT_TRUE(set_exact_field(ExactField::height, "2e-400"));
+    set_up_deep_geometry();
+    for (const char* approx : {"1", "0"}) {
+        setenv("TAVIX_APPROX", approx, 1);
+        RayOrbits orbits(true, deep.x_center, deep.y_center, deep.bits, false);
+        unsetenv("TAVIX_APPROX");
+        expect_perturbed_as_direct(orbits, *approx == '1');
     }
 }
 
