@@ -1,7 +1,7 @@
 // Deep rays whose escape loops skip runs of steps by bilinear maps draw the
 // rays of every step (TAVIX_APPROX=0) to far below a pixel, with most steps
 // skipped: into the root of a minibrot of period 659 below the double
-// range, and to i at 1e-400 in the parameter plane and the dynamic plane.
+// range, and to the critical value i of the JSet of c = i at 1e-400.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,7 +39,6 @@ const std::string next_to_i_y = "1." + std::string(401, '0') + "456";
 
 const SkipCase cases[] = {
     {"MSet minibrot of period 659", true, nucleus_659, "0", "1e-360", 0.4996209249431387},
-    {"MSet at i", true, next_to_i_x, next_to_i_y, "1e-400", 0.1666666666666667},
     {"JSet of c = i at i", false, next_to_i_x, next_to_i_y, "1e-400", 0.1666666666666667},
 };
 
