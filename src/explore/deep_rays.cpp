@@ -73,8 +73,8 @@ int escape_limit(const RayPotential& g) {
 class DeepTracer {
 public:
     DeepTracer(bool mset, double t, DeepRayRecord* record)
-        : record_(record), angle_(exact_ray_angle(t)), orbits_(mset, deep.x_center, deep.y_center, deep.bits, false), mset_(mset),
-          x_(deep.bits), y_(deep.bits), kept_x_(deep.bits), kept_y_(deep.bits), roaming_x_(deep.bits),
+        : record_(record), angle_(exact_ray_angle(t)), orbits_(mset, deep.x_center, deep.y_center, deep.bits, false),
+          mset_(mset), x_(deep.bits), y_(deep.bits), kept_x_(deep.bits), kept_y_(deep.bits), roaming_x_(deep.bits),
           roaming_y_(deep.bits), step_(deep.bits) {}
 
     void start(const RayPotential& g) {

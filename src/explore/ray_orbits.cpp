@@ -33,7 +33,8 @@ double larger_part(double re, double im) { return std::max(std::fabs(re), std::f
 }  // namespace
 
 RayOrbits::RayOrbits(bool mset, const BigReal& x, const BigReal& y, long bits, bool escapes)
-    : mset_(mset), escapes_(escapes), skipping_(bilinear_steps_wanted()), cr_(bits), ci_(bits), centre_(bits), critical_(bits), direct_(deep.bits) {
+    : mset_(mset), escapes_(escapes), skipping_(bilinear_steps_wanted()), cr_(bits), ci_(bits), centre_(bits),
+      critical_(bits), direct_(deep.bits) {
     if (mset_) {
         mpfr_set(cr_.get(), x.get(), MPFR_RNDN);
         mpfr_set(ci_.get(), y.get(), MPFR_RNDN);
@@ -100,9 +101,9 @@ bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
     int dc_at_w_exp = 0;
     bool dc_at_w = false;
     e = DeepEscape();
+    if (skipping_ && !dc.is_zero()) fit_maps(dc.log2_bound());
     // A run of steps from step m skipped by the longest map that holds for
     // e within the limit.
-    if (skipping_ && !dc.is_zero()) fit_maps(dc.log2_bound());
     const auto skipped = [&] {
         if (!skipping_) return false;
         const double e2 = wide ? w.norm() : er * er + ei * ei;  // 0 far below any map's radius
