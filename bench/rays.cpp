@@ -5,7 +5,9 @@
 // - overhead: the drawn ray against the same solves without drawing, in the
 //   same run (goal: about 1.00, the solves are the whole cost).
 // And rays over deep figures at 640 x 480, default potentials (ms_per_ray;
-// goal: well under a second each):
+// goal: well under a second each; steps_per_ray of the escape loops and the
+// share skipped by bilinear maps, 0 under TAVIX_APPROX=0, which takes
+// every step):
 // - the ray of 2^24 / (2^25 - 1) into the root of a minibrot of period 25
 //   framed at height 4e-28 (a cusp: it comes in ever more slowly);
 // - the ray of 1/6 to the Misiurewicz point i at height 1e-400, below the
@@ -14,8 +16,7 @@
 //   real axis next to -2, framed at height 2e-400 (its root 4.5 pixels
 //   right of the nucleus at the centre): a descent of some 6000 halvings of
 //   the potential to the window, and 6000 more into the cusp, escapes of
-//   up to 12000 steps (seconds: the goal of under a second is not met
-//   there).
+//   up to 12000 steps (some 800 million steps in all).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "engine/deep/deep_window.h"
 #include "engine/figure/exact_figure.h"
 #include "engine/figure/figure_state.h"
+#include "explore/deep_ray_record.h"
 #include "explore/rays.h"
 #include "platform/host/host.h"
 #include "platform/kit/graphics.h"
@@ -111,14 +113,18 @@ void BM_DeepMsetRay(benchmark::State& state) {
     gfx::set_color(2);
     double ms = 0.0;
     long rays = 0;
+    DeepRayRecord record;
     for (auto _ : state) {
+        record = DeepRayRecord();
         const auto start = clock_type::now();
-        deep_mset_ray(c.angle, 2.5, deep_ray_g_min);
+        deep_mset_ray(c.angle, 2.5, deep_ray_g_min, record);
         ms += ms_since(start);
         ++rays;
     }
     if (ray_failed) state.SkipWithError("the deep ray failed");
     state.counters["ms_per_ray"] = ms / static_cast<double>(rays);
+    state.counters["steps_per_ray"] = static_cast<double>(record.steps);
+    state.counters["skipped"] = static_cast<double>(record.skipped) / static_cast<double>(record.steps);
 }
 BENCHMARK(BM_DeepMsetRay)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_DeepMsetRay)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -15,6 +15,7 @@
 #include "engine/deep/deep_window.h"
 #include "engine/figure/figure_state.h"
 #include "engine/numbers/big_real.h"
+#include "explore/deep_ray_record.h"
 #include "explore/ray_orbits.h"
 #include "explore/ray_potential.h"
 #include "explore/rays.h"
@@ -71,9 +72,9 @@ int escape_limit(const RayPotential& g) {
 
 class DeepTracer {
 public:
-    DeepTracer(bool mset, double t)
-        : angle_(exact_ray_angle(t)), orbits_(mset, deep.x_center, deep.y_center, deep.bits, false), mset_(mset),
-          x_(deep.bits), y_(deep.bits), kept_x_(deep.bits), kept_y_(deep.bits), roaming_x_(deep.bits),
+    DeepTracer(bool mset, double t, DeepRayRecord* record)
+        : record_(record), angle_(exact_ray_angle(t)), orbits_(mset, deep.x_center, deep.y_center, deep.bits, false),
+          mset_(mset), x_(deep.bits), y_(deep.bits), kept_x_(deep.bits), kept_y_(deep.bits), roaming_x_(deep.bits),
           roaming_y_(deep.bits), step_(deep.bits) {}
 
     void start(const RayPotential& g) {
@@ -88,7 +89,12 @@ public:
         double err_prev = 100.0;  // the first error to beat
         for (;;) {
             DeepEscape e;
-            if (!escape(escape_limit(g), e)) return false;
+            const bool escaped = escape(escape_limit(g), e);
+            if (record_) {
+                record_->steps += e.n;
+                record_->skipped += e.skipped;
+            }
+            if (!escaped) return false;
             const double e_g = g.scaled(e.n) - std::log(std::abs(e.z));
             double e_a = ray_two_pi * turns(e.n) - std::atan2(e.z.imag(), e.z.real());
             e_a -= ray_two_pi * std::floor(e_a / ray_two_pi + 0.5);  // into [-pi, pi)
@@ -217,6 +223,7 @@ private:
         return step_.to_double();
     }
 
+    DeepRayRecord* const record_;  // where the escape loops' steps are counted, if anywhere
     RayAngle angle_;
     int turns_n_ = 0;  // 2^turns_n_ t is turns_p_ / q turns
     uint64_t turns_p_ = angle_.p;
@@ -283,8 +290,10 @@ struct Stride {
 // As walk_ray: the approach from g_start to g_max, then the drawn descent
 // to g_min, until the ray comes to rest. A solve that fails with a grown
 // stride is tried again from the point before with a smaller one. False
-// when Esc or Enter stopped the ray.
-bool walk_deep_ray(DeepTracer& tracer, RayPotential g_start, RayPotential g_max, RayPotential g_min) {
+// when Esc or Enter stopped the ray. The drawn points are noted in `record`
+// if given.
+bool walk_deep_ray(DeepTracer& tracer, RayPotential g_start, RayPotential g_max, RayPotential g_min,
+                   DeepRayRecord* record) {
     ray_failed = 0;
     tracer.start(g_start);
     for (RayPotential g = g_start;;) {
@@ -296,7 +305,11 @@ bool walk_deep_ray(DeepTracer& tracer, RayPotential g_start, RayPotential g_max,
         g = std::max(g.times(0.9), g_max);
     }
     RayPen pen;
-    pen.start(tracer.position());
+    const auto noted = [record](RayPixel at) {
+        if (record) record->points.push_back(at);
+        return at;
+    };
+    pen.start(noted(tracer.position()));
     Stride stride;
     bool walked = false;
     for (RayPotential g = g_max; g != g_min;) {
@@ -310,7 +323,7 @@ bool walk_deep_ray(DeepTracer& tracer, RayPotential g_start, RayPotential g_max,
         }
         g = next;
         const RayPixel to = tracer.position();
-        pen.line_to(to);
+        pen.line_to(noted(to));
         if (ray_stop_requested()) return false;
         const double moved = tracer.moved();
         if (walked && stride.at_rest(moved, to, tracer.relative_move_log2(), g)) return true;
@@ -318,6 +331,13 @@ bool walk_deep_ray(DeepTracer& tracer, RayPotential g_start, RayPotential g_max,
         stride.adapt(moved, to);
     }
     return true;
+}
+
+// The MSet's approach starts higher, as in doubles.
+bool deep_ray(bool mset, double t, double g_max, double g_min, DeepRayRecord* record) {
+    DeepTracer tracer(mset, t, record);
+    const RayPotential start = RayPotential::of(mset ? g_max + 1.0 : g_max);
+    return walk_deep_ray(tracer, start, RayPotential::of(g_max), lowest_potential(g_min), record);
 }
 
 }  // namespace
@@ -334,12 +354,14 @@ RayAngle exact_ray_angle(double t) {
     return {a.p % a.q, a.q};
 }
 
-bool deep_mset_ray(double t, double g_max, double g_min) {
-    DeepTracer tracer(true, t);
-    return walk_deep_ray(tracer, RayPotential::of(g_max + 1.0), RayPotential::of(g_max), lowest_potential(g_min));
+bool deep_mset_ray(double t, double g_max, double g_min) { return deep_ray(true, t, g_max, g_min, nullptr); }
+
+bool deep_jset_ray(double t, double g_max, double g_min) { return deep_ray(false, t, g_max, g_min, nullptr); }
+
+bool deep_mset_ray(double t, double g_max, double g_min, DeepRayRecord& record) {
+    return deep_ray(true, t, g_max, g_min, &record);
 }
 
-bool deep_jset_ray(double t, double g_max, double g_min) {
-    DeepTracer tracer(false, t);
-    return walk_deep_ray(tracer, RayPotential::of(g_max), RayPotential::of(g_max), lowest_potential(g_min));
+bool deep_jset_ray(double t, double g_max, double g_min, DeepRayRecord& record) {
+    return deep_ray(false, t, g_max, g_min, &record);
 }

@@ -24,13 +24,17 @@ using wide::wide_below_exp;
 constexpr double far_out = 1e4;
 // Reference steps added at least when an orbit grows.
 constexpr size_t least_growth = 1024;
+// The maps of one reference take at most this many bytes: some 130000
+// steps with every run, longer orbits without their shortest runs.
+constexpr size_t maps_budget = size_t{16} << 20;
 
 double larger_part(double re, double im) { return std::max(std::fabs(re), std::fabs(im)); }
 
 }  // namespace
 
 RayOrbits::RayOrbits(bool mset, const BigReal& x, const BigReal& y, long bits, bool escapes)
-    : mset_(mset), escapes_(escapes), cr_(bits), ci_(bits), centre_(bits), critical_(bits), direct_(deep.bits) {
+    : mset_(mset), escapes_(escapes), skipping_(bilinear_steps_wanted()), cr_(bits), ci_(bits), centre_(bits),
+      critical_(bits), direct_(deep.bits) {
     if (mset_) {
         mpfr_set(cr_.get(), x.get(), MPFR_RNDN);
         mpfr_set(ci_.get(), y.get(), MPFR_RNDN);
@@ -59,11 +63,28 @@ bool RayOrbits::has_next(Orbit& orbit, int m) {
     const size_t next = static_cast<size_t>(m) + 1;
     if (next < orbit.re.size()) return true;
     const size_t target = orbit.re.size() + std::max(least_growth, orbit.re.size());
+    const size_t size = orbit.re.size();
     while (!orbit.ended && orbit.re.size() < target) {
         orbit.z.step(cr_, ci_);
         record(orbit);
     }
+    // Built afresh: the orbit at least doubled, so this costs its length.
+    if (orbit.re.size() > size) build_maps(orbit);
     return next < orbit.re.size();
+}
+
+void RayOrbits::build_maps(Orbit& orbit) {
+    if (skipping_) orbit.steps.build(orbit.re, orbit.im, 1.0, maps_exp_, mset_, maps_budget);
+}
+
+void RayOrbits::fit_maps(int dc_exp) {
+    // Maps for a larger offset hold for less: built afresh when the offsets
+    // have shrunk some 2^14 times (a ray comes in), with room for offsets a
+    // little larger than this one (the next Newton steps').
+    constexpr int maps_band = 16, maps_room = 2;
+    if (!mset_ || (dc_exp <= maps_exp_ && dc_exp > maps_exp_ - maps_band)) return;
+    maps_exp_ = dc_exp + maps_room;
+    build_maps(centre_);
 }
 
 bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
@@ -80,6 +101,34 @@ bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
     int dc_at_w_exp = 0;
     bool dc_at_w = false;
     e = DeepEscape();
+    if (skipping_ && !dc.is_zero()) fit_maps(dc.log2_bound());
+    // A run of steps from step m skipped by the longest map that holds for
+    // e within the limit.
+    const auto skipped = [&] {
+        if (!skipping_) return false;
+        const double e2 = wide ? w.norm() : er * er + ei * ei;  // 0 far below any map's radius
+        const BilinearSkip run =
+            ref->steps.find(m, limit - e.n, [e2](const BilinearStep& s) { return e2 < s.r2; });
+        if (!run.step) return false;
+        const BilinearStep& s = *run.step;
+        if (wide) {
+            w = w.times(s.ar, s.ai) + dc.times(s.br, s.bi);
+            wide = !w.reaches(wide_below_exp);
+            if (!wide) {
+                er = w.real();
+                ei = w.imag();
+            }
+        } else {
+            const double u = s.ar * er - s.ai * ei + s.br * dcr - s.bi * dci;
+            ei = s.ar * ei + s.ai * er + s.br * dci + s.bi * dcr;
+            er = u;
+        }
+        e.skip_derivative(mset_, s);
+        m += run.length;
+        e.n += run.length;
+        e.skipped += run.length;
+        return true;
+    };
     for (;;) {
         const bool next = static_cast<size_t>(m) + 1 < ref->re.size() || has_next(*ref, m);
         const double zr = ref->re[static_cast<size_t>(m)], zi = ref->im[static_cast<size_t>(m)];
@@ -90,6 +139,7 @@ bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
             e.z = {zr, zi};
             if (std::norm(e.z) >= ray_escape_radius2) return true;
             if (e.n == limit) return false;
+            if (skipped()) continue;
             e.step_derivative(mset_, WideComplex{zr, zi, 0});
             if (!dc_at_w || dc_at_w_exp != w.exp) {
                 dc_at_w_re = wide::scaled(dc.re, dc.exp - w.exp);
@@ -120,7 +170,6 @@ bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
             e.short_reference = true;
             return false;
         }
-        e.step_derivative(mset_, z);
         if (!next || (wide ? smaller(z, w) : std::norm(e.z) < er * er + ei * ei)) {
             // Rebase onto the orbit of 0 (the critical orbit): e becomes z.
             ref = mset_ ? &centre_ : &critical_;
@@ -129,7 +178,10 @@ bool RayOrbits::perturbed(const RayOffset& offset, int limit, DeepEscape& e) {
             er = z.real();
             ei = z.imag();
             has_next(*ref, m);
+        } else if (skipped()) {
+            continue;
         }
+        e.step_derivative(mset_, z);
         const double ar = 2.0 * ref->re[static_cast<size_t>(m)], ai = 2.0 * ref->im[static_cast<size_t>(m)];
         if (wide || larger_part(er, ei) < wide_below || larger_part(ar + er, ai + ei) < wide_below) {
             if (!wide) w = WideComplex::of(er, ei);

@@ -7,7 +7,9 @@
 // the window the reference is the window's exact centre; far from it, where
 // a double difference from the centre would not tell the point from its
 // neighbours, a point of the ray itself. Directly in MPFR where neither
-// serves.
+// serves. Runs of steps along which the difference stays far below the
+// reference are skipped by the reference's bilinear maps (bilinear_steps.h),
+// rebuilt as the reference grows.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <complex>
 #include <vector>
 
+#include "engine/deep/bilinear_steps.h"
 #include "engine/numbers/big_real.h"
 #include "engine/numbers/wide_complex.h"
 
@@ -25,13 +28,16 @@ struct RayOffset {
 };
 
 // The escaped orbit: z_n as doubles, its derivative with respect to the
-// point dm * 2^d_exp, and n. short_reference: the reference orbit ended
-// well before the point's, which its steps then do not hold.
+// point dm * 2^d_exp, and n, of which `skipped` were skipped by maps.
+// short_reference: the reference orbit ended well before the point's, which
+// its steps then do not hold.
 struct DeepEscape {
     std::complex<double> z, dm = 1.0;
-    int d_exp = 0, n = 0;
+    int d_exp = 0, n = 0, skipped = 0;
     bool short_reference = false;
     void step_derivative(bool mset, const WideComplex& z);
+    // dm <- A dm + B (MSet) or A dm (JSet) for a run the map s skips.
+    void skip_derivative(bool mset, const BilinearStep& s);
 
 private:
     double one_ = 1.0;  // 1 as the derivative's mantissa, 2^-d_exp
@@ -68,6 +74,17 @@ inline void DeepEscape::step_derivative(bool mset, const WideComplex& zw) {
     }
 }
 
+// The derivative's mantissa taken to [1, 2) before A (up to 2^900)
+// multiplies it, the sum kept as WideComplex keeps it.
+inline void DeepEscape::skip_derivative(bool mset, const BilinearStep& s) {
+    const int k = wide::exponent_of(std::max(std::fabs(dm.real()), std::fabs(dm.imag())));
+    const double to_one = wide::power_of_two(-k);
+    WideComplex d = WideComplex{dm.real() * to_one, dm.imag() * to_one, d_exp + k}.times(s.ar, s.ai);
+    if (mset) d = d + WideComplex::of(s.br, s.bi);
+    dm = {d.re, d.im};
+    d_exp = d.exp;
+}
+
 class RayOrbits {
 public:
     // Against the reference point (x, y) in `bits` bits: the MSet's orbit of
@@ -85,6 +102,7 @@ public:
 private:
     struct Orbit {
         std::vector<double> re, im;
+        BilinearSteps steps;  // built along re, im as they are
         BigOrbit z;
         bool ended = false;  // escaped: it grows no further
         explicit Orbit(long bits) : z(bits) {}
@@ -92,8 +110,14 @@ private:
     // Whether orbit step m + 1 is there, growing the orbit if need be.
     bool has_next(Orbit& orbit, int m);
     void record(Orbit& orbit);
+    // The MSet's maps made to hold for an offset of |dc| < 2^dc_exp.
+    void fit_maps(int dc_exp);
+    void build_maps(Orbit& orbit);
 
-    bool mset_, escapes_;
+    bool mset_, escapes_, skipping_;
+    // The maps hold for offsets below 2^maps_exp_ (the MSet's; a JSet's
+    // steps add none): the offsets of the solves in hand, as they come.
+    int maps_exp_ = -(1 << 30);
     BigReal cr_, ci_;
     Orbit centre_, critical_;  // the MSet uses centre_ alone
     BigOrbit direct_;

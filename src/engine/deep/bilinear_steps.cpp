@@ -22,8 +22,9 @@ void set_radius(BilinearStep& s, double radius) {
     if (radius >= least_radius) s.r2 = radius * radius;
 }
 
-BilinearStep one_step(const ReferenceOrbit& orbit, std::size_t m, bool with_offset) {
-    const double zr = orbit.re[m], zi = orbit.im[m];
+BilinearStep one_step(const std::vector<double>& re, const std::vector<double>& im, std::size_t m,
+                      bool with_offset) {
+    const double zr = re[m], zi = im[m];
     BilinearStep s;
     s.ar = 2.0 * zr;
     s.ai = 2.0 * zi;
@@ -31,7 +32,7 @@ BilinearStep one_step(const ReferenceOrbit& orbit, std::size_t m, bool with_offs
     set_radius(s, holds_below * std::hypot(zr, zi));
     s.a_most = std::hypot(s.ar, s.ai);
     s.b_most = s.br;
-    const double nr = orbit.re[m + 1], ni = orbit.im[m + 1];
+    const double nr = re[m + 1], ni = im[m + 1];
     s.closest2 = nr * nr + ni * ni;
     return s;
 }
@@ -67,13 +68,18 @@ void BilinearSteps::clear() {
 
 void BilinearSteps::build(const ReferenceOrbit& orbit, double dc_most, int dc_exp,
                           bool with_offset, std::size_t budget) {
+    build(orbit.re, orbit.im, dc_most, dc_exp, with_offset, budget);
+}
+
+void BilinearSteps::build(const std::vector<double>& re, const std::vector<double>& im,
+                          double dc_most, int dc_exp, bool with_offset, std::size_t budget) {
     clear();
     // A run of one step is no faster than the step itself: runs start at 2.
     first_level_ = 1;
-    const std::size_t last = static_cast<std::size_t>(orbit.last() > 0 ? orbit.last() : 0);
+    const std::size_t last = re.size() > 0 ? re.size() - 1 : 0;
     if (last < 3) return;
     std::vector<BilinearStep> level(last - 1);
-    for (std::size_t m = 1; m < last; ++m) level[m - 1] = one_step(orbit, m, with_offset);
+    for (std::size_t m = 1; m < last; ++m) level[m - 1] = one_step(re, im, m, with_offset);
     // The levels from first_level_ on take about twice the first of them.
     while (2 * (level.size() >> first_level_) * sizeof(BilinearStep) > budget) ++first_level_;
     if ((level.size() >> first_level_) == 0) return;

@@ -43,6 +43,9 @@ public:
     // (slower, the same orbits). Empty when the orbit is too short.
     void build(const ReferenceOrbit& orbit, double dc_most, int dc_exp, bool with_offset,
                std::size_t budget);
+    // The same along the orbit's points re[m] + i im[m], m = 0 to the last.
+    void build(const std::vector<double>& re, const std::vector<double>& im, double dc_most,
+               int dc_exp, bool with_offset, std::size_t budget);
     void clear();
     bool empty() const { return runs_.empty(); }
 
