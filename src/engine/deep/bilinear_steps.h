@@ -5,8 +5,8 @@
 // with A the product of the 2 Z_j and B the sum the steps build up. Each
 // map holds while |e| stays below a radius at every step of its run; maps
 // of 2^k steps are merged from two of 2^(k-1), so that one test skips a
-// whole run. The map of one step holds for |e| < 2^-40 |Z_m|, where e^2 is
-// below 2^-41 of 2 Z_m e: the skipped orbits paint the pictures of the
+// whole run. The map of one step holds for |e| < 2^-24 |Z_m|, where e^2 is
+// below 2^-25 of 2 Z_m e: the skipped orbits paint the pictures of the
 // stepped ones (tested against them and against MPFR).
 #pragma once
 
