@@ -83,9 +83,8 @@ WideComplex wide_point(const BigOrbit& z) {
 
 // z <- z^2 + c from z, each step rounded into `orbit`, until the orbit has
 // `steps` steps or |z|^2 reaches escape_bound (an escaped orbit stays as it
-// is). With end_next_to_zero, the
-// orbit also ends at the first point other than 0 that doubles cannot
-// hold. Polls the keyboard now and then.
+// is). With end_next_to_zero, the orbit also ends at the first point other
+// than 0 that doubles cannot hold. Polls the keyboard now and then.
 RowEnd lengthen_orbit(BigOrbit& z, const BigReal& cr, const BigReal& ci, int steps,
                       ReferenceOrbit& orbit, bool end_next_to_zero = false) {
     const auto ends_here = [&] {

@@ -60,9 +60,10 @@ struct DeepWindow {
     PowerOfTwo scale;  // 2^scale_exp
     double dx_scaled = 0.0, dy_scaled = 0.0;
     double half_cols = 0.0, half_rows = 0.0;  // the centre in pixels: maxx / 2, maxy / 2
-    // The window's centre less the point of the MSet reference orbit, over
-    // 2^scale_exp and as plain doubles: 0 unless the orbit was taken on
-    // from the figure before (a zoom within its reach).
+    // The window's centre less the point of the reference orbits (MSet:
+    // their c; JSet: the centre orbit's start), over 2^scale_exp and as
+    // plain doubles: 0 unless the orbits were taken on from the figure
+    // before (a zoom within their reach).
     double shift_re = 0.0, shift_im = 0.0, shift_re_px = 0.0, shift_im_px = 0.0;
     double deriv_limit2_px = 0.0;  // deriv_limit2 for derivatives in pixels (times dx)
     double period_tol_px = 0.0;    // the cycle tolerance in pixels
