@@ -100,6 +100,23 @@ int evaluate_interior(const Perturbed& r0, complex dc) {
     return radius_of(gap / std::abs(f + d * b / (1.0 - a)) / 4.0);
 }
 
+// One step of z^2 + c for the difference e (er, ei) from reference point
+// Z_m and the derivative times dx (dr, di): dz <- 2 z dz + dx with z = Z_m
+// + e of before the step, e <- (2 Z_m + e) e + dc. e, dc and dx may be
+// scaled alike; (e_re, e_im) is e as it is.
+inline void step_difference(double zr, double zi, double e_re, double e_im, double& er,
+                            double& ei, double& dr, double& di, double dcr, double dci,
+                            double dx) {
+    const double x = zr + e_re, y = zi + e_im;
+    const double t = 2.0 * (x * dr - y * di) + dx;
+    di = 2.0 * (x * di + y * dr);
+    dr = t;
+    const double ar = 2.0 * zr + e_re, ai = 2.0 * zi + e_im;
+    const double u = ar * er - ai * ei + dcr;
+    ei = ar * ei + ai * er + dci;
+    er = u;
+}
+
 // Where an escape stage stands: step n, reference step m, the difference e
 // and the derivative dz/dc times dx, and whether they are too small for the
 // plain steps.
@@ -180,14 +197,8 @@ int scaled_steps(int col, int row, EscapeState& state) {
     double e_re = unscale.times(er), e_im = unscale.times(ei);
     for (int n = state.n; n < deep.maxiter;) {
         if (!skip_scaled(m, n, er, ei, dr, di, dcr, dci)) {
-            const double x = reference_re[m] + e_re, y = reference_im[m] + e_im;
-            const double t = 2.0 * (x * dr - y * di) + deep.dx_scaled;
-            di = 2.0 * (x * di + y * dr);
-            dr = t;
-            const double ar = 2.0 * reference_re[m] + e_re, ai = 2.0 * reference_im[m] + e_im;
-            const double u = ar * er - ai * ei + dcr;
-            ei = ar * ei + ai * er + dci;
-            er = u;
+            step_difference(reference_re[m], reference_im[m], e_re, e_im, er, ei, dr, di, dcr, dci,
+                            deep.dx_scaled);
             ++m;
             ++n;
         }
@@ -283,7 +294,6 @@ int plain_steps(int col, int row, EscapeState& state) {
     const bool below_doubles = deep.scale_exp != 0;
     int m = state.m;
     double er = state.e.real(), ei = state.e.imag();  // the difference e
-    double x = reference_re[m] + er, y = reference_im[m] + ei;  // z = Z_m + e
     double dr = state.d.real(), di = state.d.imag();  // dz/dc times dx
     for (int n = state.n; n < maxiter;) {
         const double e2 = er * er + ei * ei;
@@ -301,20 +311,11 @@ int plain_steps(int col, int row, EscapeState& state) {
             m += skip.length;
             n += skip.length;
         } else {
-            // dz <- 2 z dz + dx from the z of before the step.
-            const double t = 2.0 * (x * dr - y * di) + dx;
-            di = 2.0 * (x * di + y * dr);
-            dr = t;
-            // e <- (2 Z_m + e) e + dc.
-            const double ar = 2.0 * reference_re[m] + er, ai = 2.0 * reference_im[m] + ei;
-            const double u = ar * er - ai * ei + dcr;
-            ei = ar * ei + ai * er + dci;
-            er = u;
+            step_difference(reference_re[m], reference_im[m], er, ei, er, ei, dr, di, dcr, dci, dx);
             ++m;
             ++n;
         }
-        x = reference_re[m] + er;
-        y = reference_im[m] + ei;
+        const double x = reference_re[m] + er, y = reference_im[m] + ei;  // z = Z_m + e
         const double e = x * x + y * y;
         const int radius = decide_step(e, y, dr * dr + di * di, n - 1, scheme, true);
         if (radius >= 0) return radius;
